@@ -1,0 +1,20 @@
+// Core.h -- everything a component script needs of the engine core.
+#pragma once
+
+#include "platform/core/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/routine/Routine.h"
