@@ -1,0 +1,105 @@
+// Options.cpp -- parsing the command line; every fault is one clear sentence.
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+bool ParseLong(const std::string& text, long lo, long hi, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--continue") {
+            o.continue_game = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseLong(v, 1, 1000000000L, n)) {
+                r.error = "--frames takes a whole number of frames from 1, not \"" + v + "\"";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            uint64_t s = 0;
+            if (!ParseSeed(v, s)) {
+                r.error = "--seed takes a non-negative whole number, not \"" + v + "\"";
+                return r;
+            }
+            o.seed = s;
+        } else if (a == "--new-game") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseLong(v, 3, 5, n)) {
+                r.error = "--new-game takes the world size 3, 4 or 5, not \"" + v + "\"";
+                return r;
+            }
+            o.new_game = static_cast<int>(n);
+        } else if (a == "--save-dir") {
+            if (!value(o.save_dir)) return r;
+        } else if (a == "--report") {
+            if (!value(o.report)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--input") {
+            if (!value(o.input)) return r;
+        } else {
+            r.error = "unknown option \"" + a + "\"";
+            return r;
+        }
+    }
+    if (o.new_game && o.continue_game) r.error = "--new-game and --continue cannot go together";
+    else if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs the window; drop --headless";
+    return r;
+}
+
+const char* UsageText() {
+    return "usage: blockwild [options]\n"
+           "  --headless         run without a window (fixed 0.01 s frames)\n"
+           "  --frames N         run N frames, then quit (headless default: 1000)\n"
+           "  --seed S           seed the random source so that a run repeats\n"
+           "  --save-dir DIR     keep saves in DIR (default: $XDG_DATA_HOME/blockwild)\n"
+           "  --report FILE      write a JSON summary of the run to FILE at exit\n"
+           "  --new-game SIZE    start a new world of size 3, 4 or 5 (wipes the save)\n"
+           "  --continue         continue the saved world\n"
+           "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
+           "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
+           "  --help             show this text\n";
+}

@@ -1,0 +1,31 @@
+// Options.h -- the blockwild command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    // Frames to run; absent: until the game quits (headless: kDefaultHeadlessFrames).
+    std::optional<long> frames;
+    std::optional<uint64_t> seed;
+    std::string save_dir;       // empty: the user's data directory
+    std::string report;         // JSON summary written at exit
+    std::string screenshot;     // PNG of the last frame (window only)
+    std::string input;          // scripted input timeline
+    std::optional<int> new_game;   // world size 3, 4 or 5
+    bool continue_game = false;
+
+    static constexpr long kDefaultHeadlessFrames = 1000;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;   // empty when the command line is good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();

@@ -1,0 +1,37 @@
+// OptionsTest.cpp -- the command line accepts what it documents and names every fault.
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+TEST(Options, AcceptsEveryDocumentedOption) {
+    ParseResult r = ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--save-dir", "/tmp/s",
+                                  "--report", "r.json", "--new-game", "4", "--input", "walk.txt"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(*r.options.frames, 120);
+    EXPECT_EQ(*r.options.seed, 7u);
+    EXPECT_EQ(r.options.save_dir, "/tmp/s");
+    EXPECT_EQ(r.options.report, "r.json");
+    EXPECT_EQ(*r.options.new_game, 4);
+    EXPECT_EQ(r.options.input, "walk.txt");
+}
+
+TEST(Options, RejectsBadInputWithOneClearSentence) {
+    struct Case { std::vector<std::string> args; std::string error; };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option \"--fly\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames takes a whole number of frames from 1, not \"0\""},
+        {{"--frames", "12x"}, "--frames takes a whole number of frames from 1, not \"12x\""},
+        {{"--seed", "-3"}, "--seed takes a non-negative whole number, not \"-3\""},
+        {{"--new-game", "6"}, "--new-game takes the world size 3, 4 or 5, not \"6\""},
+        {{"--new-game", "3", "--continue"}, "--new-game and --continue cannot go together"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; drop --headless"},
+        {{"--report", ""}, "--report needs a value"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
+}
+
+}  // namespace
