@@ -1,0 +1,276 @@
+// DesktopWindow.cpp -- window, context, event pump and the frame loop.
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/desktop/AppLifecycle.h"
+#include "platform/desktop/DebugOverlay.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/Gl.h"
+#include "platform/desktop/ImGuiLayer.h"
+
+namespace {
+
+double NowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool IsFallbackDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
+                    std::strcmp(name, "evdev") == 0);
+}
+
+}  // namespace
+
+bool DesktopWindow::DisplayAvailable() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool was_on = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!was_on && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool ok = driver && ((asked && *asked) || !IsFallbackDriver(driver));
+    if (!was_on) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+DesktopWindow::DesktopWindow() : self_(std::make_shared<DesktopWindow*>(this)) {}
+
+DesktopWindow::~DesktopWindow() {
+    Close();
+    *self_ = nullptr;
+}
+
+bool DesktopWindow::Open(const WindowOptions& options) {
+    if (window_) return true;
+    options_ = options;
+    error_.clear();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    sdl_video_ = true;
+    // Game controllers are optional: a machine without joystick support still gets a window.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    fullscreen_ = options_.fullscreen;
+    gl_context_ = SDL_GL_CreateContext(window_);
+    if (!gl_context_) {
+        error_ = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_context_);
+    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+
+    imgui_ = std::make_unique<ImGuiLayer>();
+    if (!imgui_->Init(window_, gl_context_)) {
+        error_ = "cannot start Dear ImGui on the OpenGL context";
+        Close();
+        return false;
+    }
+    overlay_ = std::make_unique<DebugOverlay>();
+    overlay_->showFps = options_.showFps;
+    overlay_->showHelp = options_.showHelp;
+
+    Application::isHeadless = false;
+    Application::isFocused = true;
+    UpdateDrawableSize();
+    open_seconds_ = NowSeconds();
+    last_frame_start_ = -1.0;
+    frames_run_ = 0;
+    close_requested_ = false;
+    return true;
+}
+
+void DesktopWindow::Close() {
+    if (imgui_ && gl_context_) SDL_GL_MakeCurrent(window_, gl_context_);
+    imgui_.reset();
+    overlay_.reset();
+    if (gl_context_) SDL_GL_DeleteContext(gl_context_);
+    gl_context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdl_video_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        sdl_video_ = false;
+    }
+}
+
+void DesktopWindow::Attach(Engine& engine) {
+    if (engine_ == &engine && lifecycle_) {
+        if (auto* sys = engine.GetSystem<DesktopSystem>(); sys && sys->window() == this) return;
+    }
+    engine_ = &engine;
+    lifecycle_ = std::make_unique<AppLifecycle>(engine);
+    auto* sys = engine.GetSystem<DesktopSystem>();
+    if (!sys || sys->window() != this) engine.AddSystem(std::make_unique<DesktopSystem>(self_));
+}
+
+void DesktopWindow::Quit() {
+    if (lifecycle_) lifecycle_->Quit();
+}
+
+bool DesktopWindow::quitting() const { return lifecycle_ && lifecycle_->quitting(); }
+
+long DesktopWindow::RunFrames(Engine& engine, long frames) {
+    if (!window_) return 0;
+    Attach(engine);
+    long done = 0;
+    while ((frames < 0 || done < frames) && !quitting()) {
+        const bool keep = frames >= 0 && done == frames - 1;
+        if (!Frame(engine, keep)) break;
+        ++done;
+    }
+    return done;
+}
+
+bool DesktopWindow::Frame(Engine& engine, bool keepFrame) {
+    const double start = NowSeconds();
+    double dt = options_.fixedFrameSeconds;
+    if (dt <= 0.0) {
+        // The first frame has no predecessor to measure against: assume one target period.
+        const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        dt = last_frame_start_ < 0.0 ? 1.0 / rate : start - last_frame_start_;
+    }
+    last_frame_start_ = start;
+
+    if (before_frame_) before_frame_(frames_run_);
+    PumpEvents();
+    if (close_requested_) {
+        lifecycle_->Quit();
+        return false;
+    }
+    UpdateDrawableSize();
+    scene_draw_calls_ = 0;
+    if (options_.fixedFrameSeconds > 0.0)
+        engine.Step(dt);
+    else
+        engine.Step(dt, start - open_seconds_);
+    if (keepFrame) last_frame_ = ReadBackBuffer();
+    SDL_GL_SwapWindow(window_);
+    ++frames_run_;
+    stats_.Record(NowSeconds() - start, scene_draw_calls_ + imgui_->drawCalls());
+
+    if (Application::quitRequested) {
+        lifecycle_->Quit();
+        return true;
+    }
+    const int rate = options_.pace ? Application::targetFrameRate : 0;
+    const double wait = pacer_.WaitAfterFrame(NowSeconds(), rate);
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    return true;
+}
+
+void DesktopWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void DesktopWindow::HandleEvent(const SDL_Event& event) {
+    imgui_->ProcessEvent(event);
+    switch (event.type) {
+        case SDL_QUIT:
+            close_requested_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            lifecycle_->SetInBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            lifecycle_->SetInBackground(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != SDL_GetWindowID(window_)) break;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: close_requested_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle_->SetFocused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle_->SetFocused(true); break;
+                case SDL_WINDOWEVENT_MINIMIZED: lifecycle_->SetMinimized(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: lifecycle_->SetMinimized(false); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
+            if (event.key.keysym.scancode == SDL_SCANCODE_F1) overlay_->showHelp = !overlay_->showHelp;
+            if (event.key.keysym.scancode == SDL_SCANCODE_F3) overlay_->showFps = !overlay_->showFps;
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    if (!window_) return;
+    const bool on = !fullscreen_;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    UpdateDrawableSize();
+}
+
+void DesktopWindow::UpdateDrawableSize() {
+    if (!window_) return;
+    SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
+}
+
+void DesktopWindow::SampleInput() {}
+
+void DesktopWindow::RenderScene() {
+    glViewport(0, 0, drawable_w_, drawable_h_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void DesktopWindow::BeginInterface() { imgui_->BeginFrame(); }
+
+void DesktopWindow::RenderInterface() {
+    imgui_->BeginFrame();
+    overlay_->Draw(stats_);
+    glViewport(0, 0, drawable_w_, drawable_h_);
+    imgui_->EndFrame();
+}
+
+Image DesktopWindow::ReadBackBuffer() const {
+    Image img;
+    if (drawable_w_ <= 0 || drawable_h_ <= 0) return img;
+    img.width = drawable_w_;
+    img.height = drawable_h_;
+    const size_t row = static_cast<size_t>(img.width) * 4;
+    std::vector<uint8_t> flipped(row * static_cast<size_t>(img.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    // GL rows start at the bottom; images start at the top.
+    img.rgba.resize(flipped.size());
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(&img.rgba[static_cast<size_t>(y) * row],
+                    &flipped[static_cast<size_t>(img.height - 1 - y) * row], row);
+    // The window has no use for alpha; a PNG with the framebuffer's alpha would look holed.
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+    return img;
+}
+
+bool DesktopWindow::SaveScreenshot(const std::string& path) const { return last_frame_.WritePng(path); }
