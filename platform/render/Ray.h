@@ -1,0 +1,15 @@
+// Ray.h -- a half-line from an origin along a unit direction.
+#pragma once
+
+#include "platform/math/Vector3.h"
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+
+    Ray() = default;
+    // The direction is normalised (a zero direction stays zero).
+    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
