@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Rect.h"
@@ -12,9 +15,14 @@
 
 class GUILayoutState;
 
-// One context lives as long as the GUI does (the UI system owns one). Each frame:
-// BeginPass(screen size, the frame's event in screen GUI pixels), the OnGUI calls, EndPass()
-// which returns the recorded frame. GUI:: calls reach the context of the open pass.
+// One context lives as long as the GUI does (the UI system owns one; tests make their own).
+// Each frame: BeginPass(screen size, the frame's event in screen GUI pixels), the OnGUI calls,
+// EndPass(), which returns the recorded frame. GUI:: calls reach the context of the open pass.
+//
+// Event routing: a pointer event reaches the code of a window only when the pointer is over that
+// window (the top-most one where windows overlapped last frame), and the top-level code only when
+// it is over no window; inside a scroll view only when it is over the view's visible part.
+// Elsewhere the event reads as Ignore. Once used (Event::Use), it reads as Used everywhere.
 class GuiContext {
 public:
     GuiContext();
@@ -30,22 +38,9 @@ public:
     // The context of the open pass, or null.
     static GuiContext* Current();
 
-    // --- used by GUI, GUILayout and Event ---
-    struct Space {
-        Vector2 origin;    // screen position of this space's (0, 0)
-        Rect clip;         // visible part, screen pixels
-        int windowId = -1;
-        bool eventsHere = true;   // the pointer belongs to this space (inside its clip and window)
-    };
+    // --- the calls behind GUI:: ---
     Event& event() { return event_; }
-    const Space& space() const { return spaces_.back(); }
-    // Records `command`, whose rect is in the current space.
-    void Record(GuiCommand command);
-    Rect ToScreen(const Rect& r) const;
-    void PushSpace(Vector2 origin, const Rect& clip, int windowId);
-    void PopSpace();
-    bool recording() const { return recording_; }
-
+    void Record(GuiCommand command);   // command.rect in the current space
     void RunWindow(int id, const Rect& rect, const std::function<void(int)>& function, const std::string& title);
     Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect);
     void EndScrollView();
@@ -53,30 +48,54 @@ public:
 
     GUILayoutState& layout() { return *layout_; }
 
-private:
-    void RefreshEvent();
+    // Where window content starts and ends, inside the window's rectangle (window space).
+    static Rect WindowContentArea(Vector2 windowSize);
+    static constexpr int kTopLevelScope = -2147483647;
 
-    bool in_pass_ = false;
-    bool recording_ = true;
-    Vector2 screen_size_;
-    Event raw_;     // the frame's event, screen GUI pixels
-    Event event_;   // what the running code sees
-    std::vector<Space> spaces_;
-    std::vector<GuiCommand> outside_;
-    std::vector<std::vector<GuiCommand>> windows_;
-    int current_window_ = -1;   // index into windows_ while a window's function runs
+private:
+    using Key = std::pair<int, int>;   // (window id, sequence number of the call in that window)
+    struct Space {
+        Vector2 origin;     // screen position of this space's (0, 0)
+        Rect clip;          // visible part, screen pixels
+        int windowId = -1;
+        bool eventsHere = true;
+        // Scroll views only: identity and how far the content can scroll.
+        bool scroll = false;
+        Key key;
+        Vector2 maxScroll;
+    };
     struct WindowRect {
         int id;
         Rect rect;
     };
+
+    const Space& space() const { return spaces_.back(); }
+    Rect ToScreen(const Rect& r) const;
+    void PushSpace(const Space& space);
+    void PopSpace();
+    void RefreshEvent();
+    void SyncUsed();
+    bool PointerIn(const Rect& screenRect) const;
+
+    bool in_pass_ = false;
+    bool recording_ = true;
+    Vector2 screen_size_;
+    Event raw_;               // the frame's event, screen GUI pixels
+    bool raw_used_ = false;
+    Event event_;             // what the running code sees
+    std::vector<Space> spaces_;
+    std::vector<GuiCommand> outside_;
+    std::vector<std::vector<GuiCommand>> windows_;
+    int current_window_ = -1;   // index into windows_ while a window's function runs
     std::vector<WindowRect> last_windows_;   // last frame's, bottom to top
     std::vector<WindowRect> this_windows_;
-    struct ScrollState {
-        Rect screen_view;   // visible area (screen)
-        Vector2 scroll;
-    };
-    std::vector<ScrollState> scrolls_;
-    bool press_valid_ = false;
-    Vector2 press_point_;   // screen GUI pixels of the last MouseDown
-    GUILayoutState* layout_;
+    int pointer_owner_ = kTopLevelScope;     // the window under the pointer, by last frame's
+    int scroll_counter_ = 0;
+    int button_counter_ = 0;
+    std::map<Key, Vector2> incoming_scroll_;   // wheel scrolling applied in this pass
+    std::map<Key, Vector2> pending_scroll_;    // wheel scrolling for the next pass
+    bool held_ = false;                        // the primary pointer is down
+    bool has_hot_ = false;                     // a button was pressed and not yet released
+    Key hot_;
+    std::unique_ptr<GUILayoutState> layout_;
 };

@@ -20,7 +20,8 @@ public:
     // The image widget that shows the portrait; optional (the bar keeps the sprite either way).
     Ref<Image> portraitImage;
 
-    float value() const { return value_; }
+    // The value as set, clamped to [0, maximum] when read (so setting the maximum later re-clamps).
+    float value() const;
     float maximum() const { return maximum_; }
     void SetValue(float v);
     void SetMaximum(float m);

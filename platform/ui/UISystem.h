@@ -103,7 +103,6 @@ private:
     Ref<Selectable> pressed_;
     Ref<Dropdown> pressed_item_of_;   // the dropdown whose list entry was pressed
     int pressed_item_ = -1;
-    bool press_swallowed_ = false;
     Vector2 press_position_;
 
     GuiContext gui_;

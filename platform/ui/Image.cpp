@@ -1,0 +1,7 @@
+// Image.cpp -- fill amount clamping.
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Image::SetFillAmount(float amount) { fill_amount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
