@@ -1,0 +1,20 @@
+// Cactus.h -- a box whose four sides are set in by 1/16 of a cell.
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "world/Block.h"
+#include "world/CubeFace.h"
+
+class Cactus : public Block {
+public:
+    // The four sides.
+    Rect side;
+    // Top and bottom.
+    Rect slice;
+
+    // side for the four sides, slice for Top and Bottom, an all-zero rectangle for anything else.
+    Rect GetFace(CubeFace face) const;
+
+    Rect GetPreviewFace() const override { return side; }
+    bool IsSolid() const override { return true; }
+};
