@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr Vector2 kHeadlessScreen{1280.0f, 720.0f};
 // Events waiting for GUI passes beyond this are dropped, oldest first (no GUI pass is running).
 constexpr size_t kMaxQueuedGuiEvents = 32;
 
@@ -148,7 +149,9 @@ UISystem::~UISystem() = default;
 
 UISystem* UISystem::Find() { return Engine::HasCurrent() ? Engine::Current().GetSystem<UISystem>() : nullptr; }
 
-Vector2 UISystem::screenSize() const { return screen_size_ ? *screen_size_ : kHeadlessScreen; }
+Vector2 UISystem::screenSize() const {
+    return screen_size_ ? *screen_size_ : Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+}
 void UISystem::SetScreenSize(Vector2 size) { screen_size_ = size; }
 
 void UISystem::SetPointerSource(std::function<PointerSample()> source) { pointer_source_ = std::move(source); }
@@ -332,12 +335,21 @@ void UISystem::ReleaseAt(Vector2 screenPoint) {
     if (hit && hit->graphic && HandlerOf(*hit->graphic) == s && s->IsInteractable()) s->OnPointerClick(data);
 }
 
+void UISystem::CancelPress() {
+    if (Selectable* s = pressed_.get()) s->pressed_ = false;
+    pressed_.reset();
+    pressed_item_of_.reset();
+    pressed_item_ = -1;
+}
+
 void UISystem::ProcessPointer(const PointerSample& now) {
     const PointerSample before = last_pointer_;
     if (now.down && !before.down)
         PressAt(now.position);
     else if (now.down && before.down && now.position != before.position)
         DragTo(now.position);
+    else if (!now.down && before.down && now.canceled)
+        CancelPress();
     else if (!now.down && before.down)
         ReleaseAt(now.position);
     QueueGuiEvents(before, now);
@@ -380,8 +392,32 @@ void UISystem::QueueGuiEvents(const PointerSample& before, const PointerSample& 
     if (now.wheel.x != 0.0f || now.wheel.y != 0.0f) push(EventType::ScrollWheel, now.position, now.wheel);
 }
 
+void UISystem::SampleInput() {
+    PointerSample s;
+    if (Input::touchCount() > 0) {
+        const Touch t = Input::GetTouch(0);
+        s.position = t.position;
+        s.down = t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary;
+        s.canceled = t.phase == TouchPhase::Canceled;
+        ProcessPointer(s);
+        return;
+    }
+    const Vector3 m = Input::mousePosition();
+    s.position = Vector2(m.x, m.y);
+    s.down = Input::GetMouseButton(0);
+    // Pressed and released within this frame: the press, then the release.
+    if (s.down && Input::GetMouseButtonUp(0)) {
+        ProcessPointer(s);
+        s.down = false;
+    }
+    ProcessPointer(s);
+}
+
 void UISystem::BeginFrame() {
-    if (pointer_source_) ProcessPointer(pointer_source_());
+    if (pointer_source_)
+        ProcessPointer(pointer_source_());
+    else
+        SampleInput();
 }
 
 void UISystem::BeginGUI() {
@@ -399,9 +435,6 @@ void UISystem::BeginGUI() {
 void UISystem::EndGUI() { last_gui_frame_ = gui_.EndPass(); }
 
 void UISystem::BeforeSceneUnload() {
-    if (Selectable* s = pressed_.get()) s->pressed_ = false;
-    pressed_.reset();
-    pressed_item_of_.reset();
-    pressed_item_ = -1;
+    CancelPress();
     gui_events_.clear();
 }

@@ -27,6 +27,8 @@ struct PointerSample {
     Vector2 position;
     // Wheel steps this frame; y > 0 scrolls content down.
     Vector2 wheel;
+    // With down false: the press ended without a release (a cancelled touch) and clicks nothing.
+    bool canceled = false;
 };
 
 // Coordinates: screen points (pointer, ClickAt, IsPointerOverUI) have their origin at the
@@ -46,12 +48,13 @@ public:
     // The system of the running engine, or null.
     static UISystem* Find();
 
-    // Default: the screen's size (1280x720 headless).
+    // Default: the screen's size (Screen::width x Screen::height; 1280x720 headless).
     Vector2 screenSize() const;
     void SetScreenSize(Vector2 size);
 
-    // Replaces where the pointer is read from (default: the input facade's mouse button 0 and
-    // primary touch). Tests and the headless runner script it here.
+    // Replaces where the pointer is read from. By default it is the input facade: the primary
+    // touch while a finger is reported, else mouse button 0 (a press and release within one frame
+    // counts as both). The facade has no wheel; a source set here may report one.
     void SetPointerSource(std::function<PointerSample()> source);
     // Dispatches one pointer sample at once, as BeginFrame does with the source's.
     void ProcessPointer(const PointerSample& sample);
@@ -92,6 +95,8 @@ private:
     void PressAt(Vector2 screenPoint);
     void DragTo(Vector2 screenPoint);
     void ReleaseAt(Vector2 screenPoint);
+    void CancelPress();
+    void SampleInput();
     Vector2 ToGui(Vector2 screenPoint) const;
     void QueueGuiEvents(const PointerSample& previous, const PointerSample& now);
 
