@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/render/MeshFilter.h"
 #include "world/Vector3i.h"
 
 class BlockSet;
@@ -19,6 +20,10 @@ public:
     bool dirty = false;
     // Only the vertex colours must be rebuilt.
     bool lightDirty = false;
+    // The mesh filter on the same object, cached at creation.
+    Ref<MeshFilter> filter;
+
+    void Awake() override;
 
     // Creates the chunk's object "(x y z)" under the map's object at chunk position * 16.
     static ChunkRenderer* CreateChunkRenderer(const Vector3i& chunkPosition, Map& map, Chunk* chunk);

@@ -1,0 +1,75 @@
+// LightComputer.cpp -- block light floods, tear-downs and the repair after an edit.
+#include "world/LightComputer.h"
+
+#include "world/LightComputerUtils.h"
+#include "world/Map.h"
+
+void LightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
+    const int oldLight = map.GetLightmap().GetLight(p);
+    const int emitted = map.GetBlock(p).GetLight();
+    if (emitted < oldLight) RemoveLight(map, p);
+    if (emitted > MIN_LIGHT) Scatter(map, p);
+}
+
+void LightComputer::Scatter(Map& map, const Vector3i& p) {
+    list.clear();
+    list.push_back(p);
+    Scatter(map, list);
+}
+
+void LightComputer::Scatter(Map& map, std::vector<Vector3i>& queue) {
+    LightMap& lightmap = map.GetLightmap();
+    for (const Vector3i& p : queue) {
+        const int emitted = map.GetBlock(p).GetLight();
+        if (emitted > MIN_LIGHT) lightmap.SetMaxLight(static_cast<uint8_t>(emitted), p);
+    }
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const Vector3i p = queue[i];
+        if (p.y < 0) continue;
+        const BlockData cell = map.GetBlock(p);
+        // An emitting cell is where its light starts, not a medium it crosses: the light leaves
+        // it with one step, so a level-15 lamp gives its neighbours 14.
+        const int step = cell.GetLight() > MIN_LIGHT ? STEP_LIGHT : LightComputerUtils::GetLightStep(cell);
+        const int next = lightmap.GetLight(p) - step;
+        if (next <= MIN_LIGHT) continue;
+        for (const Vector3i& dir : Vector3i::directions) {
+            const Vector3i n = p + dir;
+            const BlockData neighbour = map.GetBlock(n);
+            if (neighbour.IsAlpha() && lightmap.SetMaxLight(static_cast<uint8_t>(next), n)) queue.push_back(n);
+            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
+        }
+    }
+}
+
+void LightComputer::RemoveLight(Map& map, const Vector3i& p) {
+    list.clear();
+    list.push_back(p);
+    RemoveLight(map, list);
+}
+
+void LightComputer::RemoveLight(Map& map, std::vector<Vector3i>& queue) {
+    LightMap& lightmap = map.GetLightmap();
+    for (const Vector3i& p : queue) lightmap.SetLight(MAX_LIGHT, p);
+    std::vector<Vector3i> sources;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const Vector3i p = queue[i];
+        if (p.y < 0) continue;
+        const int level = lightmap.GetLight(p);
+        lightmap.SetLight(MIN_LIGHT, p);
+        const int next = level - STEP_LIGHT;
+        if (next <= MIN_LIGHT) continue;
+        for (const Vector3i& dir : Vector3i::directions) {
+            const Vector3i n = p + dir;
+            const BlockData neighbour = map.GetBlock(n);
+            if (neighbour.IsAlpha()) {
+                if (lightmap.GetLight(n) > next)
+                    sources.push_back(n);
+                else
+                    queue.push_back(n);
+            }
+            if (neighbour.GetLight() > MIN_LIGHT) sources.push_back(n);
+            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
+        }
+    }
+    Scatter(map, sources);
+}
