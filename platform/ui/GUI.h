@@ -39,7 +39,7 @@ public:
     // A clipped view of the content rectangle `viewRect` scrolled by `scroll`: content-space point
     // p shows at position.xy + p - viewRect.xy - scroll. Scroll bars (16 pixels) appear along an
     // axis whose content is larger than the view. The wheel over the view scrolls it 20 pixels per
-    // step. Returns the scroll clamped to the content.
+    // step. Returns the scroll clamped to the content (unchanged in a window's Layout run).
     static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect);
     static void EndScrollView();
 

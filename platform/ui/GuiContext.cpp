@@ -229,8 +229,11 @@ Vector2 GuiContext::BeginScrollView(const Rect& position, Vector2 scroll, const 
             incoming_scroll_.erase(it);
         }
     }
-    scroll.x = std::clamp(scroll.x, 0.0f, max_scroll.x);
-    scroll.y = std::clamp(scroll.y, 0.0f, max_scroll.y);
+    // The measuring run of a window has no real rectangles yet: it hands the scroll back as given.
+    if (recording_) {
+        scroll.x = std::clamp(scroll.x, 0.0f, max_scroll.x);
+        scroll.y = std::clamp(scroll.y, 0.0f, max_scroll.y);
+    }
 
     GuiCommand c;
     c.type = GuiCommandType::ScrollView;
