@@ -1,0 +1,34 @@
+// InputScriptParser.h -- reads the text format of scripted input (docs/input-script.md).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/ScriptedInputEvent.h"
+
+// One step per line, `#` starts a comment, blank lines are skipped, words are separated by
+// spaces or tabs. Times are unscaled game seconds since start and never go backwards.
+//
+//   at <seconds> axis <name...> <value>       hold an axis ("Horizontal", "Mouse X", ...); 0 lets go
+//   at <seconds> press <name...>               hold a button ("Jump", "Snareball")
+//   at <seconds> release <name...>
+//   at <seconds> tap <name...>                 press and release within one frame
+//   at <seconds> key <key>                     press and release a key within one frame
+//   at <seconds> keydown <key> | keyup <key>   hold / let go of a key
+//   at <seconds> look <dx> <dy>                "Mouse X" / "Mouse Y" deltas for one frame
+//   at <seconds> mouse <button> down|up|click  mouse button 0-6
+//   at <seconds> cursor <x> <y>                pointer position, pixels from the bottom-left
+//   at <seconds> touch <finger> began|moved|ended <x> <y>
+//   at <seconds> touch <finger> canceled
+//
+// Keys are KeyCode names in any letter case ("E", "Escape", "Slash", "Alpha1") or decimal codes
+// ("47"). A touch must begin before it moves or ends, and cannot begin twice.
+struct InputScriptParse {
+    std::vector<ScriptedInputEvent> events;
+    // Empty when the whole text is good; otherwise "line N: ..." for the first bad line, and
+    // `events` is empty.
+    std::string error;
+};
+
+InputScriptParse ParseInputScript(std::string_view text);
