@@ -45,7 +45,8 @@ struct GuiCommand {
 };
 
 // Commands in drawing order: everything outside windows first (higher depth first, then call
-// order), then each window with its content, later windows over earlier ones.
+// order), then each window with its content, later windows over earlier ones. The whole frame
+// draws over every canvas of retained widgets.
 struct GuiFrame {
     std::vector<GuiCommand> commands;
 

@@ -394,6 +394,8 @@ void UISystem::QueueGuiEvents(const PointerSample& before, const PointerSample& 
 
 void UISystem::SampleInput() {
     PointerSample s;
+    s.wheel = pending_wheel_;
+    pending_wheel_ = Vector2();
     if (Input::touchCount() > 0) {
         const Touch t = Input::GetTouch(0);
         s.position = t.position;
@@ -409,15 +411,20 @@ void UISystem::SampleInput() {
     if (s.down && Input::GetMouseButtonUp(0)) {
         ProcessPointer(s);
         s.down = false;
+        s.wheel = Vector2();
     }
     ProcessPointer(s);
 }
 
 void UISystem::BeginFrame() {
-    if (pointer_source_)
-        ProcessPointer(pointer_source_());
-    else
+    if (pointer_source_) {
+        PointerSample s = pointer_source_();
+        s.wheel += pending_wheel_;
+        pending_wheel_ = Vector2();
+        ProcessPointer(s);
+    } else {
         SampleInput();
+    }
 }
 
 void UISystem::BeginGUI() {

@@ -58,6 +58,8 @@ public:
     void SetPointerSource(std::function<PointerSample()> source);
     // Dispatches one pointer sample at once, as BeginFrame does with the source's.
     void ProcessPointer(const PointerSample& sample);
+    // Wheel steps seen by the window since the last frame; added to the next frame's sample.
+    void AddWheel(Vector2 steps) { pending_wheel_ += steps; }
 
     // --- programmatic input for tests and the headless runner ---
     // Clicks `button` as a press and release over it would: runs onClick when the button is shown
@@ -103,6 +105,7 @@ private:
     std::function<PointerSample()> pointer_source_;
     std::optional<Vector2> screen_size_;
     PointerSample last_pointer_;
+    Vector2 pending_wheel_;
 
     // The press in progress.
     Ref<Selectable> pressed_;

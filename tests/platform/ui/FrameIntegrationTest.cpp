@@ -99,4 +99,19 @@ TEST(UIFrame, GuiPassesGetThePointerEventsOneEachInGuiCoordinates) {
     EXPECT_EQ(s.sys->lastGuiFrame().commands[0].text, "+");
 }
 
+TEST(UIFrame, WheelStepsFromTheWindowReachTheNextGuiPassAtThePointer) {
+    FrameScene s;
+    GuiProbe* probe = s.t.scene().CreateObject("probe")->AddComponent<GuiProbe>();
+    s.t.Step();
+    probe->seen.clear();
+    s.sys->AddWheel({0, 2});
+    s.Frame([&](InputFrame& f) { f.SetMousePosition(UiFixture::Screen(30, 40)); });
+    s.Frame([&](InputFrame& f) { f.SetMousePosition(UiFixture::Screen(30, 40)); });
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[0].type, EventType::ScrollWheel);
+    EXPECT_EQ(probe->seen[0].delta, Vector2(0, 2));
+    EXPECT_EQ(probe->seen[0].mousePosition, Vector2(30, 40));
+    EXPECT_EQ(probe->seen[1].type, EventType::Repaint);   // used up once
+}
+
 }  // namespace
