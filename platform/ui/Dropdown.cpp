@@ -8,23 +8,21 @@ int Dropdown::Clamp(int v) const {
     return std::clamp(v, 0, static_cast<int>(options.size()) - 1);
 }
 
+int Dropdown::value() const { return Clamp(value_); }
+
 void Dropdown::Set(int v, bool notify) {
     const int clamped = Clamp(v);
-    if (clamped == value_) {
-        RefreshShownValue();
-        return;
-    }
+    const bool changed = clamped != value();
     value_ = clamped;
     RefreshShownValue();
-    if (notify) onValueChanged.Invoke(value_);
+    if (changed && notify) onValueChanged.Invoke(value_);
 }
 
 void Dropdown::SetValue(int v) { Set(v, true); }
 void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
 
 std::string Dropdown::shownText() const {
-    const int v = Clamp(value_);
-    return options.empty() ? std::string() : options[static_cast<size_t>(v)];
+    return options.empty() ? std::string() : options[static_cast<size_t>(value())];
 }
 
 void Dropdown::RefreshShownValue() {

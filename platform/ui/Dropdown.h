@@ -21,7 +21,8 @@ public:
     // Shows the chosen option's text; optional.
     Ref<Text> captionText;
 
-    int value() const { return value_; }
+    // Read clamped, so that it stays a valid index after `options` shrinks.
+    int value() const;
     void SetValue(int v);
     void SetValueWithoutNotify(int v);
     // Writes the chosen option's text into captionText (call after changing `options`).

@@ -80,7 +80,9 @@ public:
     std::vector<UIDrawItem> CollectDrawList() const;
     // A widget object's rectangle, when it is under a canvas (GUI pixels).
     std::optional<Rect> ScreenRectOf(const GameObject& obj) const;
-    // The immediate-mode commands of the last finished frame.
+    // The immediate-mode commands of the last finished frame, set in EndGUI (a system added after
+    // this one reads the current frame's there). Each frame's GUI pass gets one pointer event:
+    // presses, drags, releases and wheel steps queue and go out one per pass, Repaint otherwise.
     const GuiFrame& lastGuiFrame() const { return last_gui_frame_; }
     GuiContext& gui() { return gui_; }
 

@@ -105,6 +105,8 @@ TEST(Dropdown, ValueClampsToTheOptionsNotifiesAndRefreshesTheCaption) {
     d->SetValueWithoutNotify(1);
     EXPECT_EQ(seen, (std::vector<int>{2, 0}));
     EXPECT_EQ(caption->GetComponent<Text>()->text, "Medium");   // refreshed without notifying
+    d->options = {"Small"};
+    EXPECT_EQ(d->value(), 0);   // the list shrank under the chosen index
     d->options.clear();
     d->RefreshShownValue();
     EXPECT_EQ(d->shownText(), "");   // an emptied list shows nothing and reads no option
