@@ -2,7 +2,14 @@
 #include "platform/ui/GUILayoutState.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/ui/GUI.h"
+#include "platform/ui/GUILayout.h"
+
+namespace {
+constexpr float kSpacing = GUILayout::kSpacing;
+constexpr float kScrollBarWidth = GUI::kScrollBarWidth;
+}  // namespace
 
 void GUILayoutState::BeginScope(int scopeId, const Rect& area, bool measure, bool place) {
     Open s;

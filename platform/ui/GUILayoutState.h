@@ -43,9 +43,6 @@ public:
     // Forgets the scopes not opened since the last call (windows no longer drawn).
     void DropUnused();
 
-    static constexpr float kSpacing = 4.0f;
-    static constexpr float kScrollBarWidth = 16.0f;
-
 private:
     struct Node {
         Request request;
