@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderList.h"
+#include "platform/render/WorldMatrix.h"
 
 Renderer::~Renderer() { RenderList::Remove(this); }
 
@@ -22,7 +23,11 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
         materials.front() = std::move(m);
 }
 
-Bounds Renderer::bounds() const { return TransformBounds(transform().localToWorldMatrix(), localBounds()); }
+Bounds Renderer::bounds() const { return TransformBounds(WorldMatrix::Of(transform()), localBounds()); }
+
+Bounds Renderer::BoundsUnder(const Matrix4x4& parentWorld) const {
+    return TransformBounds(WorldMatrix::MultiplyAffine(parentWorld, WorldMatrix::Local(transform())), localBounds());
+}
 
 Bounds Renderer::TransformBounds(const Matrix4x4& m, const Bounds& b) {
     Bounds out;

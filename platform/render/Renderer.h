@@ -38,6 +38,9 @@ public:
 
     // World-space box around what is drawn: localBounds() carried through the transform.
     Bounds bounds() const;
+    // The same, given the world matrix of the transform's parent (identity for a root), for
+    // callers that walk many renderers under one parent.
+    Bounds BoundsUnder(const Matrix4x4& parentWorld) const;
     // Box in the object's own space.
     virtual Bounds localBounds() const = 0;
     // False while there is nothing to draw (no mesh, an empty mesh, no sprite): such a

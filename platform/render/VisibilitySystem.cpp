@@ -9,7 +9,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/RenderList.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WorldMatrix.h"
 
 namespace {
 bool InMask(int mask, int layer) {
@@ -47,15 +49,28 @@ void VisibilitySystem::Run() {
     if (slots.holes) slots.Compact();
     ++slots.walking;
     int count = 0;
+    // Renderers enabled one after another mostly share a parent (the chunks of the map): its
+    // world matrix is worked out once for the run of them.
+    const Transform* parent = nullptr;
+    Matrix4x4 parent_world;
     // By index and re-reading the size: callbacks may enable (append) or disable (leave a hole).
     for (size_t i = 0; i < slots.items.size(); ++i) {
         Renderer* r = slots.items[i];
         if (!r) continue;
-        const bool visible = cam && r->HasSomethingToDraw() && InMask(cam->cullingMask, r->gameObject().layer) &&
-                             frustum.Intersects(r->bounds());
+        bool visible = cam && r->HasSomethingToDraw() && InMask(cam->cullingMask, r->gameObject().layer);
+        if (visible) {
+            const Transform* p = r->transform().parent();
+            if (p != parent) {
+                parent = p;
+                parent_world = p ? WorldMatrix::Of(*p) : Matrix4x4::identity();
+            }
+            visible = frustum.Intersects(r->BoundsUnder(parent_world));
+        }
         if (visible) ++count;
         if (visible == r->is_visible_) continue;
         r->is_visible_ = visible;
+        parent = nullptr;   // a callback may move anything
+        parent_world = Matrix4x4::identity();
         Tell(r->gameObject(), visible);
     }
     --slots.walking;

@@ -212,6 +212,23 @@ TEST_F(VisibilityFixture, UsesTheRendererWorldBounds) {
     EXPECT_TRUE(R(g).isVisible());
 }
 
+TEST_F(VisibilityFixture, RenderersUnderDifferentParentsAreEachPlaced) {
+    // Alternating parents: one in view, one behind; their children must not share a matrix.
+    GameObject* ahead = t.scene().CreateObject("ahead");
+    ahead->transform().SetPosition({0, 0, 20});
+    GameObject* behind = t.scene().CreateObject("behind");
+    behind->transform().SetPosition({0, 0, -20});
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* g = Cube({0, 0, 0});
+        g->transform().SetParent(&(i % 2 == 0 ? ahead : behind)->transform(), false);
+        g->transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+        kids.push_back(g);
+    }
+    t.Step();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(R(kids[i]).isVisible(), i % 2 == 0) << "child " << i;
+}
+
 TEST_F(VisibilityFixture, SpriteRendererBoundsFollowSpriteAndPivot) {
     auto tex = std::make_shared<Texture2D>(200, 100);
     GameObject* g = t.scene().CreateObject("sprite");
