@@ -24,62 +24,45 @@ void Mesh::AfterVertexCountChange(size_t previous) {
     }
 }
 
-void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
+namespace {
+// Takes a per-vertex attribute when it is empty or one per vertex. Copy assignment keeps the
+// mesh's own storage when it is large enough; a moved vector is taken whole.
+template <class T, class In>
+bool AssignAttribute(std::vector<T>& dst, In&& src, size_t vertexCount, uint64_t& version) {
+    if (!src.empty() && src.size() != vertexCount) return false;
+    dst = std::forward<In>(src);
+    ++version;
+    return true;
+}
+}  // namespace
+
+template <class In>
+void Mesh::AssignVertices(In&& vertices) {
     const size_t previous = vertices_.size();
-    vertices_.assign(vertices.begin(), vertices.end());
+    vertices_ = std::forward<In>(vertices);
     AfterVertexCountChange(previous);
     RecalculateBounds();
     ++geometry_version_;
 }
 
-void Mesh::SetVertices(std::vector<Vector3>&& vertices) {
-    const size_t previous = vertices_.size();
-    vertices_ = std::move(vertices);
-    AfterVertexCountChange(previous);
-    RecalculateBounds();
-    ++geometry_version_;
-}
+void Mesh::SetVertices(const std::vector<Vector3>& vertices) { AssignVertices(vertices); }
+void Mesh::SetVertices(std::vector<Vector3>&& vertices) { AssignVertices(std::move(vertices)); }
 
 bool Mesh::SetNormals(const std::vector<Vector3>& normals) {
-    if (!normals.empty() && normals.size() != vertices_.size()) return false;
-    normals_.assign(normals.begin(), normals.end());
-    ++geometry_version_;
-    return true;
+    return AssignAttribute(normals_, normals, vertices_.size(), geometry_version_);
 }
-
 bool Mesh::SetNormals(std::vector<Vector3>&& normals) {
-    if (!normals.empty() && normals.size() != vertices_.size()) return false;
-    normals_ = std::move(normals);
-    ++geometry_version_;
-    return true;
+    return AssignAttribute(normals_, std::move(normals), vertices_.size(), geometry_version_);
 }
-
-bool Mesh::SetUVs(const std::vector<Vector2>& uv) {
-    if (!uv.empty() && uv.size() != vertices_.size()) return false;
-    uv_.assign(uv.begin(), uv.end());
-    ++geometry_version_;
-    return true;
-}
-
+bool Mesh::SetUVs(const std::vector<Vector2>& uv) { return AssignAttribute(uv_, uv, vertices_.size(), geometry_version_); }
 bool Mesh::SetUVs(std::vector<Vector2>&& uv) {
-    if (!uv.empty() && uv.size() != vertices_.size()) return false;
-    uv_ = std::move(uv);
-    ++geometry_version_;
-    return true;
+    return AssignAttribute(uv_, std::move(uv), vertices_.size(), geometry_version_);
 }
-
 bool Mesh::SetColors(const std::vector<Color>& colors) {
-    if (!colors.empty() && colors.size() != vertices_.size()) return false;
-    colors_.assign(colors.begin(), colors.end());
-    ++colors_version_;
-    return true;
+    return AssignAttribute(colors_, colors, vertices_.size(), colors_version_);
 }
-
 bool Mesh::SetColors(std::vector<Color>&& colors) {
-    if (!colors.empty() && colors.size() != vertices_.size()) return false;
-    colors_ = std::move(colors);
-    ++colors_version_;
-    return true;
+    return AssignAttribute(colors_, std::move(colors), vertices_.size(), colors_version_);
 }
 
 void Mesh::SetSubMeshCount(int count) {
@@ -96,18 +79,17 @@ bool Mesh::TrianglesFit(const std::vector<int>& triangles, int submesh) const {
     return std::all_of(triangles.begin(), triangles.end(), [n](int i) { return i >= 0 && i < n; });
 }
 
-bool Mesh::SetTriangles(const std::vector<int>& triangles, int submesh) {
+template <class In>
+bool Mesh::AssignTriangles(In&& triangles, int submesh) {
     if (!TrianglesFit(triangles, submesh)) return false;
-    submeshes_[static_cast<size_t>(submesh)].assign(triangles.begin(), triangles.end());
+    submeshes_[static_cast<size_t>(submesh)] = std::forward<In>(triangles);
     ++geometry_version_;
     return true;
 }
 
+bool Mesh::SetTriangles(const std::vector<int>& triangles, int submesh) { return AssignTriangles(triangles, submesh); }
 bool Mesh::SetTriangles(std::vector<int>&& triangles, int submesh) {
-    if (!TrianglesFit(triangles, submesh)) return false;
-    submeshes_[static_cast<size_t>(submesh)] = std::move(triangles);
-    ++geometry_version_;
-    return true;
+    return AssignTriangles(std::move(triangles), submesh);
 }
 
 const std::vector<int>& Mesh::GetTriangles(int submesh) const {

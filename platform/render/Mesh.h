@@ -78,6 +78,8 @@ public:
 private:
     void AfterVertexCountChange(size_t previous);
     bool TrianglesFit(const std::vector<int>& triangles, int submesh) const;
+    template <class In> void AssignVertices(In&& vertices);
+    template <class In> bool AssignTriangles(In&& triangles, int submesh);
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
