@@ -1,0 +1,140 @@
+// InputScriptParserTest.cpp -- the text format of scripted input: good lines and bad ones.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/input/InputScriptParser.h"
+#include "platform/input/KeyCode.h"
+
+namespace {
+
+using A = ScriptedInputAction;
+
+TEST(InputScriptParser, ReadsEveryKindOfStep) {
+    struct Case {
+        const char* line;
+        A action;
+        std::string name;
+        KeyCode key;
+        int index;
+        Vector2 value;
+        float at;
+    };
+    const Case cases[] = {
+        {"at 1.50 axis Horizontal 1", A::Axis, "Horizontal", KeyCode::None, 0, {1, 0}, 1.5f},
+        {"at 0 axis Mouse X -0.25", A::Axis, "Mouse X", KeyCode::None, 0, {-0.25f, 0}, 0.0f},
+        {"at 2.0 press Jump", A::Press, "Jump", KeyCode::None, 0, {}, 2.0f},
+        {"at 2.1 release Jump", A::Release, "Jump", KeyCode::None, 0, {}, 2.1f},
+        {"at 2 tap Snareball", A::Tap, "Snareball", KeyCode::None, 0, {}, 2.0f},
+        {"at 3 key E", A::Key, "", KeyCode::E, 0, {}, 3.0f},
+        {"at 3 key 47", A::Key, "", KeyCode::Slash, 0, {}, 3.0f},
+        {"at 3 key escape", A::Key, "", KeyCode::Escape, 0, {}, 3.0f},
+        {"at 3 keydown LeftShift", A::KeyDown, "", KeyCode::LeftShift, 0, {}, 3.0f},
+        {"at 3 keyup F11", A::KeyUp, "", KeyCode::F11, 0, {}, 3.0f},
+        {"at 3 look 5 -2", A::Look, "", KeyCode::None, 0, {5, -2}, 3.0f},
+        {"at 4 mouse 0 down", A::MouseDown, "", KeyCode::None, 0, {}, 4.0f},
+        {"at 4 mouse 1 up", A::MouseUp, "", KeyCode::None, 1, {}, 4.0f},
+        {"at 4 mouse 6 click", A::MouseClick, "", KeyCode::None, 6, {}, 4.0f},
+        {"at 4 cursor 640 360", A::MouseMove, "", KeyCode::None, 0, {640, 360}, 4.0f},
+        {"at 4.2 touch 0 began 100 200", A::TouchBegan, "", KeyCode::None, 0, {100, 200}, 4.2f},
+        {"\tat  5   axis  Vertical\t-1  # walk back", A::Axis, "Vertical", KeyCode::None, 0, {-1, 0}, 5.0f},
+    };
+    for (const Case& c : cases) {
+        const InputScriptParse r = ParseInputScript(c.line);
+        ASSERT_EQ(r.error, "") << c.line;
+        ASSERT_EQ(r.events.size(), 1u) << c.line;
+        const ScriptedInputEvent& e = r.events[0];
+        EXPECT_EQ(e.action, c.action) << c.line;
+        EXPECT_EQ(e.name, c.name) << c.line;
+        EXPECT_EQ(e.key, c.key) << c.line;
+        EXPECT_EQ(e.index, c.index) << c.line;
+        EXPECT_EQ(e.value, c.value) << c.line;
+        EXPECT_EQ(e.at, c.at) << c.line;
+        EXPECT_EQ(e.line, 1) << c.line;
+    }
+}
+
+TEST(InputScriptParser, SkipsCommentsAndBlankLinesAndCountsThem) {
+    const InputScriptParse r = ParseInputScript(
+        "# a walk and a jump\r\n"
+        "\n"
+        "at 0.5 axis Horizontal 1\r\n"
+        "   # indented comment\n"
+        "at 1 touch 2 began 10 20\n"
+        "at 1.2 touch 2 moved 10 80\n"
+        "at 1.3 touch 2 ended 10 90\n"
+        "at 1.3 touch 2 began 5 5\n"
+        "at 1.4 touch 2 canceled\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.events.size(), 6u);
+    EXPECT_EQ(r.events[0].line, 3);
+    EXPECT_EQ(r.events[1].line, 5);
+    EXPECT_EQ(r.events[5].line, 9);
+    EXPECT_EQ(r.events[5].action, A::TouchCanceled);
+}
+
+TEST(InputScriptParser, NamesTheFirstBadLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"press Jump", "line 1: expected \"at <seconds> <action> ...\""},
+        {"at 1", "line 1: expected \"at <seconds> <action> ...\""},
+        {"\n\nat soon press Jump", "line 3: bad time \"soon\" (seconds, 0 or more)"},
+        {"at -1 press Jump", "line 1: bad time \"-1\" (seconds, 0 or more)"},
+        {"at nan press Jump", "line 1: bad time \"nan\" (seconds, 0 or more)"},
+        {"at 2 press Jump\nat 1 release Jump", "line 2: time 1 is earlier than the step before it"},
+        {"at 1 jmp", "line 1: unknown action \"jmp\" (axis, press, release, tap, key, keydown, keyup, look, "
+                     "cursor, mouse, touch)"},
+        {"at 1 axis Horizontal", "line 1: axis needs a name and a value"},
+        {"at 1 axis Horizontal fast", "line 1: bad axis value \"fast\""},
+        {"at 1 press", "line 1: press needs a button name"},
+        {"at 1 key", "line 1: key needs exactly one key"},
+        {"at 1 key Left Shift", "line 1: key needs exactly one key"},
+        {"at 1 key Hyper", "line 1: unknown key \"Hyper\""},
+        {"at 1 key 999", "line 1: unknown key \"999\""},
+        {"at 1 look 5", "line 1: look needs two numbers"},
+        {"at 1 look 5 up", "line 1: bad number \"up\""},
+        {"at 1 mouse 7 down", "line 1: mouse button must be 0-6, got \"7\""},
+        {"at 1 mouse 0 press", "line 1: mouse action must be down, up or click, got \"press\""},
+        {"at 1 mouse 0", "line 1: mouse needs a button and down, up or click"},
+        {"at 1 cursor 1 2 3", "line 1: cursor needs two numbers"},
+        {"at 1 touch 0 moved 1 1", "line 1: touch 0 moved before it began"},
+        {"at 1 touch 0 ended 1 1", "line 1: touch 0 ended before it began"},
+        {"at 1 touch 0 canceled", "line 1: touch 0 canceled before it began"},
+        {"at 1 touch 0 began 1 1\nat 2 touch 0 began 1 1", "line 2: touch 0 began again before it ended"},
+        {"at 1 touch 0 began 1", "line 1: touch began needs a position x y"},
+        {"at 1 touch 0 hover 1 1", "line 1: touch phase must be began, moved, ended or canceled, got \"hover\""},
+        {"at 1 touch -1 began 1 1", "line 1: bad finger id \"-1\""},
+        {"at 1 touch 0", "line 1: touch needs a finger and began, moved, ended or canceled"},
+        {"at 1 touch 0 began 1 1\nat 2 touch 0 canceled 1 1", "line 2: touch canceled takes no position"},
+    };
+    for (const Case& c : cases) {
+        const InputScriptParse r = ParseInputScript(c.text);
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_TRUE(r.events.empty()) << c.text;
+    }
+}
+
+TEST(KeyCode, NamesAndCodes) {
+    struct Case {
+        const char* name;
+        std::optional<KeyCode> key;
+    };
+    const Case cases[] = {
+        {"Slash", KeyCode::Slash}, {"47", KeyCode::Slash}, {"e", KeyCode::E}, {"E", KeyCode::E},
+        {"Escape", KeyCode::Escape}, {"Alpha1", KeyCode::Alpha1}, {"F12", KeyCode::F12},
+        {"leftcontrol", KeyCode::LeftControl}, {"UpArrow", KeyCode::UpArrow}, {"Return", KeyCode::Return},
+        {"Tab", KeyCode::Tab}, {"Space", KeyCode::Space}, {"F13", std::nullopt}, {"", std::nullopt},
+        {"47x", std::nullopt}, {"200", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyCodeFromName(c.name), c.key) << c.name;
+    // The action button of the touch controls is reported as key code 47.
+    EXPECT_EQ(static_cast<int>(KeyCode::Slash), 47);
+    EXPECT_EQ(static_cast<int>(KeyCode::E), 'e');
+    EXPECT_EQ(KeyCodeName(KeyCode::F1), "F1");
+    EXPECT_EQ(KeyCodeName(static_cast<KeyCode>(200)), "");
+}
+
+}  // namespace
