@@ -1,0 +1,21 @@
+// Report.h -- the JSON summary a run writes at exit (--report FILE).
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Keys keep their insertion order in the file; values are numbers, flags, texts or number lists.
+class Report {
+public:
+    using Value = std::variant<double, long long, bool, std::string, std::vector<double>>;
+
+    void Set(const std::string& key, Value v);
+    std::string ToJson() const;
+    // Writes atomically (temporary file, then rename); false with a message on failure.
+    bool WriteFile(const std::string& path, std::string& error) const;
+
+private:
+    std::vector<std::pair<std::string, Value>> entries_;
+};
