@@ -1,0 +1,121 @@
+// TerrainGenerator.cpp -- layers, heights, material bands, caves, water and grass of a chunk column.
+#include "worldgen/TerrainGenerator.h"
+
+#include "world/BlockSet.h"
+#include "world/Chunk.h"
+#include "world/Map.h"
+
+TerrainGenerator::TerrainGenerator(Map& map_)
+    : terrainNoise(0.02f),
+      terrainNoise3D(1.0f / 30.0f),
+      islandNoise(1.0f / 140.0f),
+      islandNoise3D(0.025f),
+      caveNoise3D(0.02f),
+      map(&map_) {
+    terrainNoise.SetOctaves(1);
+    islandNoise.SetOctaves(4);
+    if (BlockSet* set = map->GetBlockSet()) {
+        water = set->GetBlock("Water");
+        grass = set->GetBlock("Grass");
+        dirt = set->GetBlock("Dirt");
+        sand = set->GetBlock("Sand");
+        stone = set->GetBlock("Stone");
+    }
+}
+
+Routine TerrainGenerator::Generate(int cx, int cz) {
+    PrepareColumn(cx, cz);
+    for (int cy = 0; GenerateLayer(cx, cy, cz); ++cy) {
+        co_await NextFrame();
+    }
+}
+
+int TerrainGenerator::GenerateAllLayers(int cx, int cz) {
+    PrepareColumn(cx, cz);
+    int cy = 0;
+    while (GenerateLayer(cx, cy, cz)) ++cy;
+    return cy + 1;
+}
+
+void TerrainGenerator::PrepareColumn(int cx, int cz) {
+    terrainNoise.GenerateNoise(cx * Chunk::SIZE_X, cz * Chunk::SIZE_Z);
+    islandNoise.GenerateNoise(cx * Chunk::SIZE_X, cz * Chunk::SIZE_Z);
+}
+
+bool TerrainGenerator::GenerateLayer(int cx, int cy, int cz) {
+    const Vector3i chunkPosition(cx, cy, cz);
+    const Vector3i origin = Chunk::ToWorldPosition(chunkPosition, Vector3i::zero);
+    terrainNoise3D.GenerateNoise(origin);
+    islandNoise3D.GenerateNoise(origin);
+    caveNoise3D.GenerateNoise(origin);
+    return GenerateChunk(chunkPosition);
+}
+
+bool TerrainGenerator::GenerateChunk(Vector3i chunkPosition) {
+    bool reaches = false;
+    for (int z = -1; z <= Chunk::SIZE_Z; ++z) {
+        for (int x = -1; x <= Chunk::SIZE_X; ++x) {
+            const Vector3i column = Chunk::ToWorldPosition(chunkPosition, Vector3i(x, 0, z));
+            // Both heights depend on (x, z) only, so they are read once per column of cells.
+            const int h = GetTerrainHeight(column.x, column.z);
+            const int ih = GetIslandHeight(column.x, column.z);
+            for (int y = 0; y < Chunk::SIZE_Y; ++y) {
+                const Vector3i w(column.x, column.y + y, column.z);
+                if (w.y <= WATER_LEVEL) {
+                    reaches = true;
+                    if (water && map->GetBlock(w).IsEmpty()) map->SetBlock(water, w);
+                }
+                if (w.y <= h) {
+                    GenerateBlockForBaseTerrain(w);
+                    reaches = true;
+                } else if (w.y <= ih) {
+                    GenerateBlockForIsland(w);
+                    reaches = true;
+                }
+            }
+        }
+    }
+    return reaches;
+}
+
+int TerrainGenerator::GetTerrainHeight(int x, int z) const {
+    return static_cast<int>(terrainNoise.GetNoise(x, z) * 10.0f) + 20;
+}
+
+int TerrainGenerator::GetIslandHeight(int x, int z) const {
+    return static_cast<int>(islandNoise.GetNoise(x, z) * 50.0f) + 20;
+}
+
+Block* TerrainGenerator::BandBlock(float n) const {
+    // Tested in this order so that the later band wins at a shared bound: 0.4 is dirt, 0.6 stone.
+    Block* block = nullptr;
+    if (IsInRange(n, 0.0f, 0.4f)) block = sand;
+    if (IsInRange(n, 0.4f, 0.6f)) block = dirt;
+    if (IsInRange(n, 0.6f, 1.0f)) block = stone;
+    return block;
+}
+
+void TerrainGenerator::GenerateBlockForBaseTerrain(Vector3i w) {
+    if (caveNoise3D.GetNoise(w) > 0.7f) return;
+    if (Block* block = BandBlock(terrainNoise3D.GetNoise(w))) map->SetBlock(block, w);
+}
+
+void TerrainGenerator::GenerateBlockForIsland(Vector3i w) {
+    if (caveNoise3D.GetNoise(w) > 0.7f) return;
+    if (Block* block = BandBlock(islandNoise3D.GetNoise(w))) map->SetBlock(block, w);
+}
+
+void TerrainGenerator::GeneratePlants(int cx, int cz) {
+    // Without both types an empty cell would compare equal to a missing dirt type.
+    if (!dirt || !grass) return;
+    const SunLightMap& sun = map->GetSunLightmap();
+    for (int z = cz * Chunk::SIZE_Z - 1; z <= cz * Chunk::SIZE_Z + Chunk::SIZE_Z; ++z) {
+        for (int x = cx * Chunk::SIZE_X - 1; x <= cx * Chunk::SIZE_X + Chunk::SIZE_X; ++x) {
+            for (int y = map->GetMaxY(x, z); y >= WATER_LEVEL; --y) {
+                if (map->GetBlock(x, y, z).block == dirt && sun.GetLight(x, y + 1, z) > 5) {
+                    map->SetBlock(grass, x, y, z);
+                }
+            }
+        }
+    }
+}
