@@ -34,18 +34,18 @@ inline float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f)
 inline float Lerp(float a, float b, float t) { return a + t * (b - a); }
 
 // Eight gradients: the four diagonals (±1, ±1) and the four axes. With them the raw noise stays
-// within [-1, 1].
-inline float Grad(uint8_t hash, float x, float y) {
-    switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
-    }
+// within [-1, 1]. Read from tables rather than a switch, so that scattered samples do not pay
+// for mispredicted branches.
+constexpr float kGradX[8] = {1, -1, 1, -1, 1, -1, 0, 0};
+constexpr float kGradY[8] = {1, 1, -1, -1, 0, 0, 1, -1};
+
+inline float Grad(uint8_t hash, float x, float y) { return kGradX[hash & 7] * x + kGradY[hash & 7] * y; }
+
+// Floor that stays inline: below 2^24 a float's integer part fits an int exactly.
+inline float Floor(float v) {
+    if (!(std::fabs(v) < 16777216.0f)) return std::floor(v);
+    const float t = static_cast<float>(static_cast<int>(v));
+    return t > v ? t - 1.0f : t;
 }
 
 // Integer lattice cell of a floored coordinate, wrapped to 0..255. Below 2^24 the float holds
@@ -59,8 +59,8 @@ inline int LatticeIndex(float floored) {
 
 float PerlinNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
+    const float fx = Floor(x);
+    const float fy = Floor(y);
     const int ix = LatticeIndex(fx);
     const int iy = LatticeIndex(fy);
     const float dx = x - fx;

@@ -69,6 +69,22 @@ TEST(PerlinNoise, RepeatsForTheSamePointAndVariesBetweenPoints) {
     EXPECT_GT(distinct, 45);
 }
 
+TEST(PerlinNoise, PinnedValuesKeepTheWorldsTheSame) {
+    // Terrain is regenerated from its seeds on every load, so the noise must not drift between
+    // builds: these are its values with our permutation table. At the centre of cell (0, 0) the
+    // four corner gradients give 0.5 + n / 2 = 0.3125 exactly.
+    struct Case {
+        float x, y, value;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 0.3125f},
+        {12.34f, -56.78f, 0.621993601f},
+        {-3.25f, 7.75f, 0.508036613f},
+        {100.1f, 200.2f, 0.386881948f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(PerlinNoise(c.x, c.y), c.value) << c.x << "," << c.y;
+}
+
 TEST(PerlinNoise, ExtremeArgumentsAnswerInsideTheRange) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
