@@ -1,0 +1,310 @@
+// LightTest.cpp -- block light and sun light: floods, steps, tear-downs and repairs after edits.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/world/WorldFixture.h"
+#include "world/ChunkSunLightComputer.h"
+#include "world/ColumnMap.h"
+#include "world/LightComputer.h"
+#include "world/LightComputerUtils.h"
+#include "world/SunLightComputer.h"
+
+namespace {
+
+// Builds and lights the columns of `columns` around a flat stone ground whose top is y = 9,
+// as the world generator does: every column is marked built, then rays, then the flood.
+void LightColumns(WorldFixture& w, ColumnMap& columns, int cx0, int cx1, int cz0, int cz1) {
+    for (int cx = cx0; cx <= cx1; ++cx)
+        for (int cz = cz0; cz <= cz1; ++cz) columns.SetBuilt(cx, cz);
+    for (int cx = cx0; cx <= cx1; ++cx)
+        for (int cz = cz0; cz <= cz1; ++cz) {
+            ChunkSunLightComputer::ComputeRays(*w.map, cx, cz);
+            ChunkSunLightComputer::Scatter(*w.map, columns, cx, cz);
+        }
+}
+
+}  // namespace
+
+TEST(LightMap, NeverLitCellsReadTheMinimum) {
+    LightMap m;
+    EXPECT_EQ(m.GetLight(3, 4, 5), 1);
+    EXPECT_TRUE(m.SetMaxLight(6, Vector3i(3, 4, 5)));
+    EXPECT_FALSE(m.SetMaxLight(6, Vector3i(3, 4, 5)));   // not lower than the stored level
+    EXPECT_FALSE(m.SetMaxLight(2, Vector3i(3, 4, 5)));
+    EXPECT_EQ(m.GetLight(3, 4, 5), 6);
+    m.SetLight(0, Vector3i(3, 4, 5));
+    EXPECT_EQ(m.GetLight(3, 4, 5), 1);
+}
+
+TEST(SunLightMap, DirectSunReadsFullWhateverIsStored) {
+    SunLightMap m;
+    // No rays chunk for this column yet: no direct sun, nothing stored.
+    EXPECT_EQ(m.GetLight(2, 30, 2), 1);
+    EXPECT_TRUE(m.IsSunLight(2, 30, 2));   // the plain height test counts a missing column as 0
+    m.SetSunHeight(20, 2, 2);
+    EXPECT_EQ(m.GetSunHeight(2, 2), 20);
+    EXPECT_EQ(m.GetLight(2, 20, 2), 15);
+    EXPECT_EQ(m.GetLight(2, 19, 2), 1);
+    m.SetLight(4, 2, 25, 2);
+    EXPECT_EQ(m.GetLight(2, 25, 2), 15);
+    EXPECT_FALSE(m.SetMaxLight(9, 2, 21, 2));   // in direct sun: nothing to raise
+    EXPECT_TRUE(m.SetMaxLight(9, 2, 19, 2));
+    EXPECT_EQ(m.GetLight(2, 19, 2), 9);
+    // Same rays chunk, never computed: height 0, sunlit from y = 0 up.
+    EXPECT_EQ(m.GetLight(5, 0, 5), 15);
+}
+
+TEST(BlockLight, LampInOpenAirFadesOneLevelPerCell) {
+    WorldFixture w;
+    const Vector3i lamp(0, 30, 0);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), lamp);
+    EXPECT_EQ(w.Glow(0, 30, 0), 15);
+    struct Case {
+        Vector3i offset;
+        int level;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, 14},   {{-1, 0, 0}, 14},  {{0, -1, 0}, 14},  {{0, 0, 1}, 14},
+        {{2, 3, -1}, 9},   {{13, 0, 0}, 2},   {{-13, 0, 0}, 2},  {{0, 13, 0}, 2},
+        {{5, -4, 4}, 2},   {{14, 0, 0}, 1},   {{0, 0, -14}, 1},  {{7, 7, 0}, 1},
+        {{20, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        const Vector3i p = lamp + c.offset;
+        EXPECT_EQ(w.Glow(p.x, p.y, p.z), c.level) << c.offset.ToString();
+    }
+}
+
+TEST(BlockLight, AlphaBlockCostsTwoLevelsAndOpaqueNeverLights) {
+    WorldFixture w;
+    // A corridor along +x, walled in stone, with a leaves block one cell from the lamp.
+    w.Fill(&w.stone, {-1, 19, -1}, {12, 21, 1});
+    w.Fill(nullptr, {0, 20, 0}, {12, 20, 0});
+    w.map->SetBlock(&w.leaves, 1, 20, 0);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), Vector3i(0, 20, 0));
+    EXPECT_EQ(w.Glow(1, 20, 0), 14);   // light enters the leaves
+    EXPECT_EQ(w.Glow(2, 20, 0), 12);   // and leaves them two levels lower
+    EXPECT_EQ(w.Glow(3, 20, 0), 11);
+    EXPECT_EQ(w.Glow(12, 20, 0), 2);
+    EXPECT_EQ(w.Glow(0, 21, 0), 1);    // the stone wall holds no light
+    EXPECT_EQ(w.Glow(-1, 20, 0), 1);
+}
+
+TEST(BlockLight, DimmerLampAndOverlappingLampsTakeTheBrighter) {
+    WorldFixture w;
+    w.map->SetBlockAndRecompute(BlockData(&w.dimLamp), Vector3i(0, 30, 0));
+    EXPECT_EQ(w.Glow(1, 30, 0), 8);
+    EXPECT_EQ(w.Glow(7, 30, 0), 2);
+    EXPECT_EQ(w.Glow(8, 30, 0), 1);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), Vector3i(10, 30, 0));
+    EXPECT_EQ(w.Glow(1, 30, 0), 8);    // 9 from its own lamp beats 15 - 9 = 6
+    EXPECT_EQ(w.Glow(5, 30, 0), 10);   // the bright lamp is 5 away
+    EXPECT_EQ(w.Glow(4, 30, 0), 9);
+}
+
+TEST(BlockLight, RemovingTheLampDarkensEverythingItLit) {
+    WorldFixture w;
+    const Vector3i lamp(0, 30, 0);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), lamp);
+    w.map->SetBlockAndRecompute(BlockData(), lamp);
+    for (int x = -14; x <= 14; ++x)
+        for (int y = 16; y <= 44; ++y)
+            for (int z = -14; z <= 14; ++z)
+                if (std::abs(x) + std::abs(y - 30) + std::abs(z) <= 14) {
+                    ASSERT_EQ(w.Glow(x, y, z), 1) << x << " " << y << " " << z;
+                }
+}
+
+TEST(BlockLight, BlockPlacedInTheLightIsRelitAroundFromTheSide) {
+    WorldFixture w;
+    const Vector3i lamp(0, 30, 0);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), lamp);
+    w.map->SetBlockAndRecompute(BlockData(&w.stone), Vector3i(1, 30, 0));
+    EXPECT_EQ(w.Glow(1, 30, 0), 1);    // opaque now
+    EXPECT_EQ(w.Glow(2, 30, 0), 11);   // four steps around the stone
+    EXPECT_EQ(w.Glow(2, 31, 0), 12);   // unshaded: Manhattan distance 3
+    EXPECT_EQ(w.Glow(-1, 30, 0), 14);
+    // Taking the stone away lets the light straight through again.
+    w.map->SetBlockAndRecompute(BlockData(), Vector3i(1, 30, 0));
+    EXPECT_EQ(w.Glow(1, 30, 0), 14);
+    EXPECT_EQ(w.Glow(2, 30, 0), 13);
+}
+
+// Flat stone ground, top y = 9, over chunk columns -1..1 in x and z, sunlit by the column passes.
+class SunLight : public ::testing::Test {
+protected:
+    void SetUp() override { w.Ground(-16, 31, -16, 31, 9); }
+    void Light() { LightColumns(w, columns, -1, 1, -1, 1); }
+
+    WorldFixture w;
+    ColumnMap columns;
+};
+
+TEST_F(SunLight, OpenGroundIsSunlitFromOneAboveTheTop) {
+    Light();
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(5, 5), 10);
+    EXPECT_EQ(w.Sun(5, 10, 5), 15);
+    EXPECT_EQ(w.Sun(5, 60, 5), 15);
+    EXPECT_EQ(w.Sun(5, 9, 5), 1);   // the ground itself
+}
+
+TEST_F(SunLight, BlockAboveTheTopRaisesTheSunHeightAndTheCellsBelowAreRelitFromTheSide) {
+    Light();
+    w.map->SetBlockAndRecompute(BlockData(&w.stone), Vector3i(5, 12, 5));
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(5, 5), 13);
+    EXPECT_EQ(w.Sun(5, 13, 5), 15);
+    EXPECT_EQ(w.Sun(5, 12, 5), 1);    // opaque
+    EXPECT_EQ(w.Sun(5, 11, 5), 14);   // shaded, sunlit neighbours beside it
+    EXPECT_EQ(w.Sun(5, 10, 5), 14);
+
+    w.map->SetBlockAndRecompute(BlockData(), Vector3i(5, 12, 5));
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(5, 5), 10);
+    EXPECT_EQ(w.Sun(5, 10, 5), 15);
+    EXPECT_EQ(w.Sun(5, 12, 5), 15);
+}
+
+// A stone roof at y = 12 over x, z = 4..8 shades the two air layers y = 10, 11 below it.
+class SunUnderRoof : public SunLight {
+protected:
+    void SetUp() override {
+        SunLight::SetUp();
+        w.Fill(&w.stone, {4, 12, 4}, {8, 12, 8});
+        Light();
+    }
+};
+
+TEST_F(SunUnderRoof, ShadeFadesWithTheDistanceToOpenSky) {
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(6, 6), 13);
+    EXPECT_EQ(w.Sun(3, 11, 6), 15);   // open
+    EXPECT_EQ(w.Sun(4, 11, 6), 14);
+    EXPECT_EQ(w.Sun(5, 11, 6), 13);
+    EXPECT_EQ(w.Sun(6, 11, 6), 12);   // the middle: 3 from every side
+    EXPECT_EQ(w.Sun(6, 10, 6), 12);
+    EXPECT_EQ(w.Sun(7, 10, 7), 13);
+}
+
+TEST_F(SunUnderRoof, RemovingARoofBlockLowersTheRayAndLightsTheCellsBeside) {
+    w.map->SetBlockAndRecompute(BlockData(), Vector3i(6, 12, 6));
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(6, 6), 10);
+    EXPECT_EQ(w.Sun(6, 10, 6), 15);   // freed cells are in direct sun at once
+    EXPECT_EQ(w.Sun(6, 11, 6), 15);
+    EXPECT_EQ(w.Sun(5, 11, 6), 14);   // and light spreads from them
+    EXPECT_EQ(w.Sun(5, 10, 5), 13);   // as near to open sky at x = 3 as to the freed column
+    EXPECT_EQ(w.Sun(6, 10, 5), 14);
+}
+
+TEST_F(SunUnderRoof, OpaqueBlockBelowTheTopTearsDownItsCellAndAlphaAgainPullsLightBack) {
+    w.map->SetBlockAndRecompute(BlockData(&w.stone), Vector3i(6, 11, 6));
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(6, 6), 13);   // the roof is still the top
+    EXPECT_EQ(w.Sun(6, 11, 6), 1);
+    EXPECT_EQ(w.Sun(6, 10, 6), 12);   // its own path to the sky is untouched
+    EXPECT_EQ(w.Sun(7, 11, 6), 13);
+    // An alpha block in the stone's place lets the light of its neighbours back in.
+    w.map->SetBlockAndRecompute(BlockData(&w.leaves), Vector3i(6, 11, 6));
+    EXPECT_EQ(w.Sun(6, 11, 6), 12);
+    w.map->SetBlockAndRecompute(BlockData(&w.stone), Vector3i(6, 11, 6));
+    EXPECT_EQ(w.Sun(6, 11, 6), 1);
+    w.map->SetBlockAndRecompute(BlockData(), Vector3i(6, 11, 6));
+    EXPECT_EQ(w.Sun(6, 11, 6), 12);
+}
+
+TEST_F(SunLight, LeavesCostTwoLevelsOfSunLight) {
+    // A room under a roof at y = 12 (x, z 4..8), walled on all sides at y = 10..11, whose only
+    // opening is a leaves cell at (6, 11, 3) next to open sky at (6, 11, 2).
+    w.Fill(&w.stone, {4, 12, 4}, {8, 12, 8});
+    w.Fill(&w.stone, {3, 10, 3}, {9, 11, 3});
+    w.Fill(&w.stone, {3, 10, 4}, {3, 11, 9});
+    w.Fill(&w.stone, {9, 10, 4}, {9, 11, 9});
+    w.Fill(&w.stone, {4, 10, 9}, {8, 11, 9});
+    w.map->SetBlock(&w.leaves, 6, 11, 3);
+    Light();
+    EXPECT_EQ(w.Sun(6, 11, 2), 15);
+    EXPECT_EQ(w.Sun(6, 11, 3), 14);   // light enters the leaves
+    EXPECT_EQ(w.Sun(6, 11, 4), 12);   // and leaves them two levels lower
+    EXPECT_EQ(w.Sun(6, 11, 5), 11);
+    EXPECT_EQ(w.Sun(6, 10, 4), 11);
+}
+
+TEST(ChunkSunLight, LightEntersAnUnbuiltColumnButTravelsNoFurther) {
+    // Column A = (0, 0) is lit; B = (1, 0) east of it is built or not. Ground to y = 9 over both,
+    // a roof at y = 12 over x 12..20, z 4..8 across the border, and a wall at (15, 10, 6), so
+    // that B's border cell (16, 10, 6) can only be lit through other cells of B.
+    struct Case {
+        bool eastBuilt;
+        int border;   // level of (16, 10, 6)
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 11}}) {
+        WorldFixture w;
+        ColumnMap columns;
+        w.Ground(0, 31, 0, 15, 9);
+        w.Fill(&w.stone, {12, 12, 4}, {20, 12, 8});
+        w.map->SetBlock(&w.stone, 15, 10, 6);
+        columns.SetBuilt(0, 0);
+        if (c.eastBuilt) columns.SetBuilt(1, 0);
+        ChunkSunLightComputer::ComputeRays(*w.map, 0, 0);
+        ChunkSunLightComputer::Scatter(*w.map, columns, 0, 0);
+        EXPECT_EQ(w.Sun(15, 11, 6), 12) << c.eastBuilt;   // three cells from open sky at z = 3
+        EXPECT_EQ(w.Sun(16, 11, 6), 11) << c.eastBuilt;   // light entered B
+        EXPECT_EQ(w.Sun(16, 10, 6), c.border) << c.eastBuilt;
+    }
+}
+
+TEST(ChunkSunLight, RaysCoverTheColumnAndAOneCellRing) {
+    WorldFixture w;
+    w.Ground(-1, 16, -1, 16, 4);
+    ChunkSunLightComputer::ComputeRays(*w.map, 0, 0);
+    const SunLightMap& sun = w.map->GetSunLightmap();
+    EXPECT_EQ(sun.GetSunHeight(0, 0), 5);
+    EXPECT_EQ(sun.GetSunHeight(-1, -1), 5);    // ring
+    EXPECT_EQ(sun.GetSunHeight(16, 16), 5);    // ring
+    EXPECT_EQ(sun.GetSunHeight(17, 5), 0);     // beyond the ring: never computed
+    EXPECT_EQ(sun.GetSunHeight(-2, 5), 0);
+    EXPECT_EQ(ChunkSunLightComputer::ComputeMaxY(sun, 16, 5), 5);
+    EXPECT_EQ(ChunkSunLightComputer::ComputeMaxY(sun, 17, 5), 5);   // its -x neighbour is ring
+}
+
+TEST(LightDirty, MarksTheCellsChunkAndTheChunksAcrossItsFaces) {
+    struct Case {
+        Vector3i cell;
+        std::vector<Vector3i> marked;
+    };
+    const std::vector<Case> cases = {
+        {{21, 21, 21}, {{1, 1, 1}}},   // local (5, 5, 5): inside, no neighbour
+        {{16, 16, 16}, {{1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}}},
+        {{31, 20, 17}, {{1, 1, 1}, {2, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        WorldFixture w;
+        std::vector<Vector3i> all;
+        for (int x = 0; x <= 2; ++x)
+            for (int y = 0; y <= 2; ++y)
+                for (int z = 0; z <= 2; ++z) {
+                    all.push_back({x, y, z});
+                    w.map->SetBlock(&w.stone, x * 16, y * 16, z * 16);
+                    w.map->GetChunk({x, y, z})->GetChunkRendererInstance();
+                }
+        LightComputerUtils::SetLightDirty(*w.map, c.cell);
+        for (const Vector3i& chunk : all) {
+            bool want = false;
+            for (const Vector3i& m : c.marked) want = want || m == chunk;
+            EXPECT_EQ(w.map->GetChunk(chunk)->GetChunkRenderer()->lightDirty, want)
+                << c.cell.ToString() << " chunk " << chunk.ToString();
+        }
+    }
+}
+
+TEST(LightDirty, FloodsMarkExistingRenderersOnlyAndCreateNone) {
+    WorldFixture w;
+    w.Ground(0, 15, 0, 15, 9);
+    w.map->SetBlock(&w.stone, 40, 5, 40);   // a chunk two columns away, out of the lamp's reach
+    w.map->SetBlock(&w.stone, 17, 10, 8);   // lit by the lamp, in a chunk with no renderer
+    ChunkRenderer* near = w.map->GetChunk({0, 0, 0})->GetChunkRendererInstance();
+    ChunkRenderer* far = w.map->GetChunk({2, 0, 2})->GetChunkRendererInstance();
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), Vector3i(8, 12, 8));
+    EXPECT_TRUE(near->lightDirty);   // the ground under the lamp changed its colours
+    EXPECT_FALSE(far->lightDirty);
+    EXPECT_GT(w.Glow(16, 10, 8), 1);
+    EXPECT_EQ(w.map->GetChunk({1, 0, 0})->GetChunkRenderer(), nullptr);
+    EXPECT_EQ(w.map->GetChunk({0, 1, 0}), nullptr);
+}
