@@ -233,6 +233,37 @@ TEST_F(AdvertsTest, DestroyedListenerIsNotCalled) {
     EXPECT_EQ(rec_.calls, Calls{}) << "rec_ listens to interstitials only now";
 }
 
+// A component that listens, as the game's bag does, and in one frame shows a video and has its
+// object destroyed (a scene change right after the request).
+class ListeningComponent : public Component, public RewardedVideoListener {
+public:
+    int* closes = nullptr;
+    bool show_and_go = false;
+    void Update() override {
+        if (!show_and_go) return;
+        show_and_go = false;
+        ASSERT_TRUE(Adverts::Show(AdKind::RewardedVideo));
+        Destroy(&gameObject());
+    }
+    void OnRewardedVideoClosed(bool) override { ++*closes; }
+};
+
+TEST_F(AdvertsTest, ListenerDestroyedWithItsSceneObjectIsNotCalled) {
+    int closes = 0;
+    GameObject* go = t_.scene().CreateObject("bag");
+    const Ref<GameObject> handle(go);
+    auto* bag = go->AddComponent<ListeningComponent>();
+    bag->closes = &closes;
+    Adverts::SetRewardedVideoCallbacks(bag);
+    Ready();
+    bag->show_and_go = true;
+    // Shows and is destroyed at the end of this frame, before the callbacks are due.
+    t_.Step();
+    EXPECT_EQ(handle.get(), nullptr);
+    t_.Step();
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(AdvertsTest, RepeatedInitialiseKeepsTheLoadedAdverts) {
     Ready();
     EXPECT_TRUE(Adverts::Initialize(kKey, kBoth));
