@@ -23,7 +23,9 @@ public:
             return JsonValue(value);
         } else if constexpr (IsJsonVector<T>::value) {
             JsonValue array = JsonValue::array();
-            for (const auto& element : value) array.push_back(Write(static_cast<const typename T::value_type&>(element)));
+            // The cast reads a std::vector<bool> element (a proxy) as the bool it stands for.
+            for (const auto& element : value)
+                array.push_back(Write(static_cast<const typename T::value_type&>(element)));
             return array;
         } else if constexpr (JsonRecordType<T>) {
             JsonValue object = JsonValue::object();

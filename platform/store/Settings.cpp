@@ -22,7 +22,8 @@ SettingsStore& Settings::Current() {
     if (g_installed) return *g_installed;
     static std::unique_ptr<SettingsStore> orphan;
     if (!orphan) {
-        Debug::LogWarning("settings: no settings store is installed; keeping settings in memory only, nothing will be saved");
+        Debug::LogWarning(
+            "settings: no settings store is installed; keeping settings in memory only, nothing will be saved");
         orphan = SettingsStore::InMemory();
     }
     return *orphan;

@@ -12,13 +12,15 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/services/Debug.h"
 #include "platform/store/FileQuarantine.h"
 #include "platform/store/SettingsSchema.h"
-#include "platform/services/Debug.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kMemoryOnly = "; keeping settings in memory only, nothing will be saved";
 
 // A commit waits this long for another connection's lock before it gives up for this frame.
 constexpr int kBusyTimeoutMs = 1000;
@@ -42,8 +44,8 @@ std::string HeaderProblem(const fs::path& file) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec || size == 0) return {};  // missing or empty: a new database
-    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    char head[16] = {};
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL, as in the file
+    char head[sizeof kMagic] = {};
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return {};  // left to SQLite, which says why it cannot open it
     const size_t got = std::fread(head, 1, sizeof head, f);
@@ -136,7 +138,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& directory) {
     fs::create_directories(directory, ec);
     if (ec) {
         store->recovery_reason_ = "cannot create " + directory.string() + ": " + ec.message();
-        Debug::LogWarning("settings: " + store->recovery_reason_ + "; keeping settings in memory only, nothing will be saved");
+        Debug::LogWarning("settings: " + store->recovery_reason_ + kMemoryOnly);
         store->UseMemory();
         return store;
     }
@@ -155,15 +157,14 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& directory) {
     const bool exists = fs::exists(fs::symlink_status(file, ec));
     if (opened.state == SettingsSchema::State::Busy || !exists) {
         // A locked file belongs to a running program, and a missing one has nothing to save.
-        Debug::LogWarning("settings: " + store->recovery_reason_ + "; keeping settings in memory only, nothing will be saved");
+        Debug::LogWarning("settings: " + store->recovery_reason_ + kMemoryOnly);
         store->UseMemory();
         return store;
     }
 
     const fs::path aside = FileQuarantine::MoveAside(file, std::time(nullptr), error);
     if (aside.empty()) {
-        Debug::LogWarning("settings: " + store->recovery_reason_ + "; " + error +
-                 "; keeping settings in memory only, nothing will be saved");
+        Debug::LogWarning("settings: " + store->recovery_reason_ + "; " + error + kMemoryOnly);
         store->UseMemory();
         return store;
     }
@@ -173,12 +174,11 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& directory) {
     if (fresh.db && store->Attach(fresh.db, error)) {
         store->file_ = file;
         Debug::LogWarning("settings: " + store->recovery_reason_ + "; moved it aside to " + aside.string() +
-                 " and started with empty settings");
+                      " and started with empty settings");
         return store;
     }
     Debug::LogWarning("settings: " + store->recovery_reason_ + "; moved it aside to " + aside.string() +
-             ", but a new file " + (fresh.db ? error : fresh.reason) +
-             "; keeping settings in memory only, nothing will be saved");
+                      ", but a new file " + (fresh.db ? error : fresh.reason) + kMemoryOnly);
     store->UseMemory();
     return store;
 }
@@ -234,10 +234,15 @@ SettingsStore::~SettingsStore() {
     sqlite3_close_v2(db_);
 }
 
-std::optional<SettingsStore::Value> SettingsStore::Lookup(const std::string& key) const {
-    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
-    if (delete_all_pending_ || !db_) return std::nullopt;
+const SettingsStore::Value* SettingsStore::Lookup(const std::string& key) const {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
+    if (delete_all_pending_ || !db_) return nullptr;
+    auto it = committed_.find(key);
+    if (it == committed_.end()) it = committed_.emplace(key, ReadFromDatabase(key)).first;
+    return it->second ? &*it->second : nullptr;
+}
 
+std::optional<SettingsStore::Value> SettingsStore::ReadFromDatabase(const std::string& key) const {
     std::optional<Value> found;
     select_->BindText(1, key);
     if (select_->Step() == SQLITE_ROW) {
@@ -261,23 +266,24 @@ std::optional<SettingsStore::Value> SettingsStore::Lookup(const std::string& key
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
-    const std::optional<Value> v = Lookup(key);
+    const Value* v = Lookup(key);
     return v && v->index() == 0 ? std::get<0>(*v) : defaultValue;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-    const std::optional<Value> v = Lookup(key);
+    const Value* v = Lookup(key);
     return v && v->index() == 1 ? std::get<1>(*v) : defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    std::optional<Value> v = Lookup(key);
-    return v && v->index() == 2 ? std::move(std::get<2>(*v)) : defaultValue;
+    const Value* v = Lookup(key);
+    return v && v->index() == 2 ? std::get<2>(*v) : defaultValue;
 }
 
+// A row the store cannot read (a type it does not know) still counts as present.
 bool SettingsStore::HasKey(const std::string& key) const {
-    if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
-    if (delete_all_pending_ || !db_) return false;
+    if (Lookup(key)) return true;
+    if (pending_.count(key) || delete_all_pending_ || !db_) return false;
     exists_->BindText(1, key);
     const bool found = exists_->Step() == SQLITE_ROW;
     exists_->Reset();
@@ -305,6 +311,8 @@ bool SettingsStore::Commit() {
     if (!hasPendingWrites() || !db_) return true;
     const std::string error = WritePending();
     if (error.empty()) {
+        if (delete_all_pending_) committed_.clear();
+        for (auto& [key, value] : pending_) committed_[key] = std::move(value);
         pending_.clear();
         delete_all_pending_ = false;
         if (!commit_error_.empty()) Debug::Log("settings: saving works again");
@@ -313,8 +321,8 @@ bool SettingsStore::Commit() {
     }
     // Logged once per kind of failure, not once per frame.
     if (error != commit_error_)
-        Debug::LogWarning("settings: cannot save " + (file_.empty() ? std::string("to memory") : file_.string()) + " (" +
-                 error + "); the changes are kept and saved with the next frame");
+        Debug::LogWarning("settings: cannot save " + (file_.empty() ? std::string("to memory") : file_.string()) +
+                          " (" + error + "); the changes are kept and saved with the next frame");
     commit_error_ = error;
     return false;
 }

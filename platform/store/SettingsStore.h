@@ -13,7 +13,9 @@
 struct sqlite3;
 
 // Reads see every write at once: writes wait in an in-memory overlay of the current frame, which
-// reads consult before the database. Commit() writes the whole overlay (a DeleteAll first, then
+// reads consult first; then a copy of every committed value read before (so a key is read from
+// the file once, and a large text is not taken apart from its pages again on every read); then
+// the database. Commit() writes the whole overlay (a DeleteAll first, then
 // every changed or deleted key) as one transaction, so a killed process keeps every committed
 // frame and never a part of one. The database is in WAL mode with synchronous=FULL: a commit that
 // returned is on disk. Absent keys, and keys holding another type than the one asked for, read as
@@ -74,7 +76,9 @@ private:
     SettingsStore() = default;
     bool Attach(sqlite3* db, std::string& error);
     void UseMemory();
-    std::optional<Value> Lookup(const std::string& key) const;
+    // The value a read answers; nullptr when the key is absent.
+    const Value* Lookup(const std::string& key) const;
+    std::optional<Value> ReadFromDatabase(const std::string& key) const;
     std::string WritePending();
 
     sqlite3* db_ = nullptr;
@@ -84,6 +88,8 @@ private:
     // stored key that the overlay does not name.
     std::unordered_map<std::string, std::optional<Value>> pending_;
     bool delete_all_pending_ = false;
+    // Committed values (nullopt: known absent) as read from or last written to the database.
+    mutable std::unordered_map<std::string, std::optional<Value>> committed_;
 
     std::filesystem::path file_;
     std::string recovery_reason_;

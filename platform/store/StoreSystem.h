@@ -11,6 +11,7 @@ class SettingsStore;
 // after every system that writes settings in its own EndFrame, so those writes join the frame.
 class StoreSystem : public EngineSystem {
 public:
+    // `store` must not be null.
     explicit StoreSystem(std::unique_ptr<SettingsStore> store);
     // Commits what is pending and uninstalls the store when it is still the installed one.
     ~StoreSystem() override;

@@ -159,6 +159,9 @@ TEST(SettingsStore, DeleteAllJoinsTheFrameAndKeepsLaterWrites) {
         EXPECT_EQ(raw.Count(), 6);  // nothing of the frame is on disk yet
         ASSERT_TRUE(store->Commit());
         EXPECT_EQ(raw.Count(), 1);
+        EXPECT_FALSE(store->HasKey("Json"));  // values read before the wipe are not answered again
+        EXPECT_EQ(store->GetInt("Trees", -1), -1);
+        EXPECT_EQ(store->GetInt("Coins"), 11);
     }
     auto reopened = SettingsStore::Open(dir.path());
     EXPECT_EQ(reopened->GetInt("Coins"), 11);
@@ -184,6 +187,24 @@ TEST(SettingsStore, WritesReachTheFileOnlyWhenCommitted) {
     EXPECT_FALSE(store->hasPendingWrites());
     EXPECT_EQ(raw.Value("Trees"), R"({"trees":[],"not_trees":[]})");
     EXPECT_EQ(raw.Value("StartSize"), "4");
+}
+
+TEST(SettingsStore, RowsOfAnUnknownTypeCountAsPresentAndReadAsDefaults) {
+    TempDir dir;
+    SettingsStore::Open(dir.path()).reset();
+    {
+        RawDatabase raw(dir.db());
+        ASSERT_EQ(raw.Exec("INSERT INTO settings VALUES('odd', 9, 'x'), ('mislabelled', 0, 'text')"), SQLITE_OK);
+    }
+    auto store = SettingsStore::Open(dir.path());
+    for (const char* key : {"odd", "mislabelled"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(store->HasKey(key));
+        EXPECT_EQ(store->GetInt(key, 5), 5);
+        EXPECT_EQ(store->GetString(key, "d"), "d");
+    }
+    store->DeleteKey("odd");
+    EXPECT_FALSE(store->HasKey("odd"));
 }
 
 TEST(SettingsStore, DestructionCommitsWhatIsPending) {

@@ -1,0 +1,61 @@
+// StoreBench.cpp -- the settings store's costs: one durable frame commit, one large string read.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+// A fresh directory on disk (not a memory file system, where fsync costs nothing).
+class BenchDir {
+public:
+    BenchDir() {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/var/tmp", ec)
+                                               ? std::filesystem::path("/var/tmp")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "blockwild-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// A frame that changes five integer counters, committed durably (WAL, synchronous=FULL).
+void BM_StoreFrameCommit(benchmark::State& state) {
+    BenchDir dir;
+    auto store = SettingsStore::Open(dir.path);
+    if (!store->isPersistent()) state.SkipWithError("no settings file");
+    const std::string keys[5] = {"Coins", "Balls", "Egs", "Stats", "Energy"};
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int k = 0; k < 5; ++k) store->SetInt(keys[k], frame + k);
+        if (!store->Commit()) state.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(BM_StoreFrameCommit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// GetString of a committed 100 KB value.
+void BM_StoreGetStringLarge(benchmark::State& state) {
+    BenchDir dir;
+    auto store = SettingsStore::Open(dir.path);
+    store->SetString("Blocks", std::string(100 * 1024, 'b'));
+    if (!store->Commit()) state.SkipWithError("commit failed");
+    for (auto _ : state) {
+        std::string value = store->GetString("Blocks");
+        benchmark::DoNotOptimize(value.data());
+    }
+    state.SetBytesProcessed(state.iterations() * 100 * 1024);
+}
+BENCHMARK(BM_StoreGetStringLarge)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
