@@ -3,6 +3,15 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+std::string ColumnText(sqlite3_stmt* st) {
+    const unsigned char* text = sqlite3_column_text(st, 0);
+    return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(st, 0)) : std::string();
+}
+
+}  // namespace
+
 RawDatabase::RawDatabase(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db_);
@@ -17,10 +26,7 @@ std::optional<std::string> RawDatabase::Value(const std::string& key) {
     std::optional<std::string> out;
     if (sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &st, nullptr) != SQLITE_OK) return out;
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(st, 0);
-        out = text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(st, 0)) : std::string();
-    }
+    if (sqlite3_step(st) == SQLITE_ROW) out = ColumnText(st);
     sqlite3_finalize(st);
     return out;
 }
@@ -43,6 +49,15 @@ std::int64_t RawDatabase::Count(const std::string& whereClause) {
     if (sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
     return n;
+}
+
+std::optional<std::string> RawDatabase::QueryText(const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    std::optional<std::string> out;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return out;
+    if (sqlite3_step(st) == SQLITE_ROW) out = ColumnText(st);
+    sqlite3_finalize(st);
+    return out;
 }
 
 int RawDatabase::Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }

@@ -21,6 +21,8 @@ public:
     std::optional<std::string> Value(const std::string& key);
     std::optional<std::int64_t> Type(const std::string& key);
     std::int64_t Count(const std::string& whereClause = "1");
+    // The first column of the first row of constant SQL, as text.
+    std::optional<std::string> QueryText(const std::string& sql);
     // Runs constant SQL; answers SQLite's result code.
     int Exec(const std::string& sql);
 

@@ -142,6 +142,7 @@ TEST(SettingsRecovery, MovesTheJournalFilesWithTheDatabase) {
     WriteBytes(dir.db(), db_bytes);
     WriteBytes(dir.path() / "settings.db-wal", wal_bytes);
     WriteBytes(dir.path() / "settings.db-shm", shm_bytes);
+    WriteBytes(dir.path() / "settings.db-journal", "old journal");
 
     LogCapture log;
     auto store = SettingsStore::Open(dir.path());
@@ -150,6 +151,8 @@ TEST(SettingsRecovery, MovesTheJournalFilesWithTheDatabase) {
     EXPECT_TRUE(ReadBytes(aside) == db_bytes) << "the moved bytes differ";
     EXPECT_TRUE(ReadBytes(aside.string() + "-wal") == wal_bytes) << "the moved bytes differ";
     EXPECT_TRUE(ReadBytes(aside.string() + "-shm") == shm_bytes) << "the moved bytes differ";
+    EXPECT_EQ(ReadBytes(aside.string() + "-journal"), "old journal");
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.db-journal"));
     store->SetInt("Coins", 3);
     ASSERT_TRUE(store->Commit());
     EXPECT_EQ(SettingsStore::Open(dir.path())->GetInt("Coins"), 3);

@@ -213,21 +213,14 @@ TEST(SettingsStore, DestructionCommitsWhatIsPending) {
     EXPECT_EQ(SettingsStore::Open(dir.path())->GetInt("Energy"), 5);
 }
 
-TEST(SettingsStore, UsesWalModeWithFullSync) {
+TEST(SettingsStore, PutsTheFileInWalMode) {
     TempDir dir;
     auto store = SettingsStore::Open(dir.path());
     store->SetInt("a", 1);
     ASSERT_TRUE(store->Commit());
+    // journal_mode is kept in the file; the -wal file exists while the store is open.
     RawDatabase raw(dir.db());
-    // journal_mode is a property of the file; the -wal file exists while the store is open.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(dir.db().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
+    EXPECT_EQ(raw.QueryText("PRAGMA journal_mode"), "wal");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.db-wal"));
 }
 
