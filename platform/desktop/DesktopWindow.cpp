@@ -10,9 +10,19 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/AppLifecycle.h"
 #include "platform/desktop/DebugOverlay.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Gl.h"
 #include "platform/desktop/ImGuiLayer.h"
+#include "platform/desktop/InterfaceRenderer.h"
+#include "platform/desktop/KeyMap.h"
+#include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/TouchControls.h"
+#include "platform/input/Cursor.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
 
@@ -64,7 +74,9 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-density request: drawable pixels and window points stay the same, so the GUI's
+    // pixel coordinates, ImGui's and the pointer's all agree.
+    Uint32 flags = SDL_WINDOW_OPENGL;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -90,9 +102,19 @@ bool DesktopWindow::Open(const WindowOptions& options) {
         Close();
         return false;
     }
+    renderer_ = std::make_unique<SceneRenderer>();
+    if (!renderer_->Init()) {
+        error_ = "cannot build the renderer: " + renderer_->error();
+        Close();
+        return false;
+    }
+    interface_ = std::make_unique<InterfaceRenderer>(
+        [r = renderer_.get()](const std::shared_ptr<Texture2D>& t) { return r->TextureId(t); });
+    input_ = std::make_unique<DesktopInput>();
     overlay_ = std::make_unique<DebugOverlay>();
     overlay_->showFps = options_.showFps;
     overlay_->showHelp = options_.showHelp;
+    overlay_->helpLines = KeyHelpLines();
 
     Application::isHeadless = false;
     Application::isFocused = true;
@@ -108,6 +130,10 @@ void DesktopWindow::Close() {
     if (imgui_ && gl_context_) SDL_GL_MakeCurrent(window_, gl_context_);
     imgui_.reset();
     overlay_.reset();
+    interface_.reset();
+    renderer_.reset();
+    if (window_ && cursor_locked_) SDL_SetRelativeMouseMode(SDL_FALSE);
+    cursor_locked_ = false;
     if (gl_context_) SDL_GL_DeleteContext(gl_context_);
     gl_context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -127,7 +153,15 @@ void DesktopWindow::Attach(Engine& engine) {
     lifecycle_ = std::make_unique<AppLifecycle>(engine);
     auto* sys = engine.GetSystem<DesktopSystem>();
     if (!sys || sys->window() != this) engine.AddSystem(std::make_unique<DesktopSystem>(self_));
+    InputSystem* input = engine.GetSystem<InputSystem>();
+    if (!input) input = engine.AddSystem(std::make_unique<InputSystem>());
+    if (input_ && input != input_system_) {
+        input_->AttachTo(*input);
+        input_system_ = input;
+    }
 }
+
+const RenderStats& DesktopWindow::renderStats() const { return renderer_->stats(); }
 
 void DesktopWindow::Quit() {
     if (lifecycle_) lifecycle_->Quit();
@@ -164,6 +198,8 @@ bool DesktopWindow::Frame(Engine& engine, bool keepFrame) {
         return false;
     }
     UpdateDrawableSize();
+    ApplyCursor();
+    input_->touchControls().SetShown(!touch_controls_shown_ || touch_controls_shown_());
     scene_draw_calls_ = 0;
     if (options_.fixedFrameSeconds > 0.0)
         engine.Step(dt);
@@ -191,6 +227,7 @@ void DesktopWindow::PumpEvents() {
 
 void DesktopWindow::HandleEvent(const SDL_Event& event) {
     imgui_->ProcessEvent(event);
+    input_->HandleEvent(event, imgui_->wantsMouse());
     switch (event.type) {
         case SDL_QUIT:
             close_requested_ = true;
@@ -205,7 +242,11 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
             if (event.window.windowID != SDL_GetWindowID(window_)) break;
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: close_requested_ = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle_->SetFocused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input_->ReleaseAll();
+                    player_look_ = false;
+                    lifecycle_->SetFocused(false);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle_->SetFocused(true); break;
                 case SDL_WINDOWEVENT_MINIMIZED: lifecycle_->SetMinimized(true); break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -218,6 +259,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
             if (event.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
             if (event.key.keysym.scancode == SDL_SCANCODE_F1) overlay_->showHelp = !overlay_->showHelp;
             if (event.key.keysym.scancode == SDL_SCANCODE_F3) overlay_->showFps = !overlay_->showFps;
+            if (event.key.keysym.scancode == SDL_SCANCODE_TAB) player_look_ = !player_look_;
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) player_look_ = false;
             break;
         default:
             break;
@@ -234,27 +277,55 @@ void DesktopWindow::ToggleFullscreen() {
 void DesktopWindow::UpdateDrawableSize() {
     if (!window_) return;
     SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
+    int points_w = 0, points_h = 0;
+    SDL_GetWindowSize(window_, &points_w, &points_h);
+    const float ppp = points_w > 0 ? static_cast<float>(drawable_w_) / static_cast<float>(points_w) : 1.0f;
+    Screen::width = drawable_w_;
+    Screen::height = drawable_h_;
+    Camera::SetScreenSize(drawable_w_, drawable_h_);
+    if (input_) input_->SetWindowMetrics(ppp, drawable_w_, drawable_h_);
+}
+
+void DesktopWindow::ApplyCursor() {
+    // The game locks the cursor through Cursor; the player can lock it for mouse look (Tab).
+    const bool lock = Cursor::lockState == CursorLockMode::Locked || player_look_;
+    if (lock != cursor_locked_) {
+        SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+        cursor_locked_ = lock;
+    }
+    input_->SetMouseLook(lock);
+    const bool show = Cursor::visible && !lock;
+    if (show != cursor_shown_) {
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+        cursor_shown_ = show;
+    }
 }
 
 void DesktopWindow::SampleInput() {}
 
 void DesktopWindow::RenderScene() {
-    glViewport(0, 0, drawable_w_, drawable_h_);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer_->RenderFrame(drawable_w_, drawable_h_);
+    scene_draw_calls_ = renderer_->stats().drawCalls;
 }
 
 void DesktopWindow::BeginInterface() { imgui_->BeginFrame(); }
 
 void DesktopWindow::RenderInterface() {
     imgui_->BeginFrame();
+    if (UISystem* ui = UISystem::Find()) {
+        interface_->DrawWidgets(ui->CollectDrawList());
+        interface_->DrawTouchControls(input_->touchControls());
+        interface_->DrawGui(ui->lastGuiFrame());
+    } else {
+        interface_->DrawTouchControls(input_->touchControls());
+    }
     overlay_->Draw(stats_);
     glViewport(0, 0, drawable_w_, drawable_h_);
     imgui_->EndFrame();
 }
 
-Image DesktopWindow::ReadBackBuffer() const {
-    Image img;
+PixelImage DesktopWindow::ReadBackBuffer() const {
+    PixelImage img;
     if (drawable_w_ <= 0 || drawable_h_ <= 0) return img;
     img.width = drawable_w_;
     img.height = drawable_h_;

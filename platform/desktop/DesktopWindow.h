@@ -7,13 +7,18 @@
 
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/FrameStats.h"
-#include "platform/desktop/Image.h"
+#include "platform/desktop/PixelImage.h"
 #include "platform/desktop/WindowOptions.h"
 
 class AppLifecycle;
 class DebugOverlay;
+class DesktopInput;
 class Engine;
 class ImGuiLayer;
+class InputSystem;
+class InterfaceRenderer;
+class SceneRenderer;
+struct RenderStats;
 struct SDL_Window;
 union SDL_Event;
 
@@ -36,7 +41,10 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    // Adds the drawing system to `engine` (once) and routes pause and quit to it.
+    // Adds the drawing system to `engine` (once), routes pause and quit to it, and feeds the
+    // keyboard, mouse, gamepad, fingers and on-screen controls into its input system (one is
+    // added when the engine has none; add your own before the UI system so that the UI reads
+    // each frame's input).
     void Attach(Engine& engine);
     // Runs `frames` frames (all of them when negative) or until the window closes or the game
     // quits; returns the frames run. The last frame of a bounded run is kept for
@@ -50,17 +58,24 @@ public:
 
     // Writes the frame kept by the last bounded run as PNG.
     bool SaveScreenshot(const std::string& path) const;
-    const Image& lastFrame() const { return last_frame_; }
+    const PixelImage& lastFrame() const { return last_frame_; }
 
     // Called at the start of every frame, before the window's events are read, with the number
     // of frames already run: scripted runs push SDL events from here.
     void SetBeforeFrame(std::function<void(long frame)> hook) { before_frame_ = std::move(hook); }
+
+    // Whether the on-screen touch controls are shown this frame (default: always). The game hides
+    // them during catches and camera glides through its own canvas; the app wires that here.
+    void SetTouchControlsShown(std::function<bool()> shown) { touch_controls_shown_ = std::move(shown); }
 
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
     int drawableWidth() const { return drawable_w_; }
     int drawableHeight() const { return drawable_h_; }
     const FrameStats& stats() const { return stats_; }
+    // The 3D pass of the last frame (draw calls, uploads).
+    const RenderStats& renderStats() const;
+    DesktopInput& input() { return *input_; }
     SDL_Window* sdlWindow() const { return window_; }
 
     // --- called by DesktopSystem at its points of the frame ---
@@ -74,7 +89,8 @@ private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     void UpdateDrawableSize();
-    Image ReadBackBuffer() const;
+    void ApplyCursor();
+    PixelImage ReadBackBuffer() const;
 
     WindowOptions options_;
     std::string error_;
@@ -84,13 +100,21 @@ private:
     std::unique_ptr<ImGuiLayer> imgui_;
     std::unique_ptr<DebugOverlay> overlay_;
     std::unique_ptr<AppLifecycle> lifecycle_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<InterfaceRenderer> interface_;
+    std::unique_ptr<DesktopInput> input_;
+    InputSystem* input_system_ = nullptr;   // the one the sources were added to
+    std::function<bool()> touch_controls_shown_;
+    bool cursor_locked_ = false;
+    bool cursor_shown_ = true;
+    bool player_look_ = false;   // mouse look switched on by the player (Tab)
     std::shared_ptr<DesktopWindow*> self_;   // shared with the engine's DesktopSystem
     Engine* engine_ = nullptr;
 
     std::function<void(long)> before_frame_;
     FramePacer pacer_;
     FrameStats stats_;
-    Image last_frame_;
+    PixelImage last_frame_;
     double open_seconds_ = 0.0;
     double last_frame_start_ = -1.0;
     long frames_run_ = 0;

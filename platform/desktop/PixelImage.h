@@ -1,4 +1,4 @@
-// Image.h -- an 8-bit RGBA picture in memory, top row first, as screenshots are kept.
+// PixelImage.h -- an 8-bit RGBA picture in memory, top row first, as screenshots are kept.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "platform/math/Color.h"
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;   // width * height * 4 bytes, row 0 at the top
@@ -19,5 +19,5 @@ struct Image {
     // PNG through stb; false if the file cannot be written or the image is empty.
     bool WritePng(const std::string& path) const;
     // Reads a PNG (any channel count, converted to RGBA); an empty image on failure.
-    static Image ReadPng(const std::string& path);
+    static PixelImage ReadPng(const std::string& path);
 };

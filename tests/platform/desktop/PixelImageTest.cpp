@@ -1,10 +1,10 @@
-// ImageTest.cpp -- screenshots survive a PNG round trip pixel for pixel.
+// PixelImageTest.cpp -- screenshots survive a PNG round trip pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/desktop/Image.h"
+#include "platform/desktop/PixelImage.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("blockwild-desktop-" + name)).string();
 }
 
-TEST(Image, PngRoundTripKeepsEveryPixelAndTheTopRowFirst) {
-    Image img;
+TEST(PixelImage, PngRoundTripKeepsEveryPixelAndTheTopRowFirst) {
+    PixelImage img;
     img.width = 3;
     img.height = 2;
     // Row 0 (top): red, green, blue; row 1: white, black, half-grey with alpha 128.
@@ -21,7 +21,7 @@ TEST(Image, PngRoundTripKeepsEveryPixelAndTheTopRowFirst) {
                 255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 128};
     const std::string path = TempPath("roundtrip.png");
     ASSERT_TRUE(img.WritePng(path));
-    const Image back = Image::ReadPng(path);
+    const PixelImage back = PixelImage::ReadPng(path);
     std::filesystem::remove(path);
     ASSERT_EQ(back.width, 3);
     ASSERT_EQ(back.height, 2);
@@ -30,15 +30,15 @@ TEST(Image, PngRoundTripKeepsEveryPixelAndTheTopRowFirst) {
     EXPECT_EQ(back.PixelAt(2, 1), Color32(128, 128, 128, 128));
 }
 
-TEST(Image, RefusesEmptyOrShortImagesAndMissingFiles) {
-    Image empty;
+TEST(PixelImage, RefusesEmptyOrShortImagesAndMissingFiles) {
+    PixelImage empty;
     EXPECT_FALSE(empty.WritePng(TempPath("empty.png")));
-    Image short_buffer;
+    PixelImage short_buffer;
     short_buffer.width = 4;
     short_buffer.height = 4;
     short_buffer.rgba.assign(8, 0);   // 64 bytes needed
     EXPECT_FALSE(short_buffer.WritePng(TempPath("short.png")));
-    EXPECT_TRUE(Image::ReadPng(TempPath("does-not-exist.png")).empty());
+    EXPECT_TRUE(PixelImage::ReadPng(TempPath("does-not-exist.png")).empty());
     EXPECT_FALSE(empty.WritePng("/nonexistent-dir/shot.png"));
 }
 

@@ -1,0 +1,59 @@
+// DesktopInput.h -- routes the window's events to the keyboard, mouse, gamepad, finger and
+// on-screen control sources, and registers those sources with the engine's input system.
+#pragma once
+
+#include <memory>
+
+union SDL_Event;
+class FingerSource;
+class GamepadSource;
+class InputSystem;
+class KeyboardSource;
+class MouseSource;
+class TouchControls;
+
+// A press that lands on an on-screen control belongs to the controls alone: it is not also a
+// mouse button or a touch for the game. Other left-button presses of the mouse also stand in for
+// a touch (the catching swipe reads touches), unless the cursor is locked for mouse look.
+class DesktopInput {
+public:
+    DesktopInput();
+    ~DesktopInput();
+
+    // Adds the sources to `input` (through shared handles: either side may go first).
+    void AttachTo(InputSystem& input);
+
+    // `overlayHasMouse`: the pointer is over one of the window's own overlay windows.
+    void HandleEvent(const SDL_Event& event, bool overlayHasMouse);
+    // Window points to drawable pixels, and the drawable size in pixels.
+    void SetWindowMetrics(float pixelsPerPoint, int drawableWidth, int drawableHeight);
+    // Mouse look: the cursor is locked and its movement turns the view.
+    void SetMouseLook(bool on);
+    bool mouseLook() const { return mouse_look_; }
+    // Lets go of every key, button and finger (focus lost).
+    void ReleaseAll();
+
+    KeyboardSource& keyboard() { return *keyboard_; }
+    MouseSource& mouse() { return *mouse_; }
+    GamepadSource& gamepad() { return *gamepad_; }
+    FingerSource& fingers() { return *fingers_; }
+    TouchControls& touchControls() { return *controls_; }
+
+    // The key under which the mouse stands in for a finger (SDL finger ids are never negative).
+    static constexpr long long kMouseFinger = -2;
+
+private:
+    void PointerDown(long long key, float x, float y, bool isMouse, bool overlayHasMouse);
+    void PointerMove(long long key, float x, float y);
+    void PointerUp(long long key, float x, float y);
+
+    std::shared_ptr<KeyboardSource> keyboard_;
+    std::shared_ptr<MouseSource> mouse_;
+    std::shared_ptr<GamepadSource> gamepad_;
+    std::shared_ptr<FingerSource> fingers_;
+    std::shared_ptr<TouchControls> controls_;
+    float pixels_per_point_ = 1.0f;
+    int drawable_w_ = 1280;
+    int drawable_h_ = 720;
+    bool mouse_look_ = false;
+};

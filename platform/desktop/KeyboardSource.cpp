@@ -1,0 +1,50 @@
+// KeyboardSource.cpp -- held and tapped keys into the input frame.
+#include "platform/desktop/KeyboardSource.h"
+
+#include <SDL_events.h>
+
+#include "platform/desktop/KeyMap.h"
+#include "platform/input/InputFrame.h"
+
+bool KeyboardSource::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) {
+        if (!event.key.repeat) Press(event.key.keysym.scancode);
+        return true;
+    }
+    if (event.type == SDL_KEYUP) {
+        Release(event.key.keysym.scancode);
+        return true;
+    }
+    return false;
+}
+
+void KeyboardSource::Press(SDL_Scancode scancode) { held_.insert(scancode); }
+
+void KeyboardSource::Release(SDL_Scancode scancode) {
+    if (held_.erase(scancode)) tapped_.insert(scancode);
+}
+
+void KeyboardSource::ReleaseAll() {
+    for (SDL_Scancode sc : held_) tapped_.insert(sc);
+    held_.clear();
+}
+
+void KeyboardSource::Write(InputFrame& frame, SDL_Scancode scancode, bool tap) const {
+    KeyCode code = KeyCodeFromScancode(scancode);
+    for (const ButtonKey& b : ButtonKeys()) {
+        if (b.scancode != scancode) continue;
+        if (b.button) tap ? frame.TapButton(b.button) : frame.HoldButton(b.button);
+        if (b.reportAs != KeyCode::None) code = b.reportAs;
+    }
+    if (code != KeyCode::None) tap ? frame.TapKey(code) : frame.HoldKey(code);
+}
+
+void KeyboardSource::Sample(InputFrame& frame, float) {
+    for (SDL_Scancode sc : held_) {
+        Write(frame, sc, false);
+        for (const AxisKey& a : AxisKeys())
+            if (a.scancode == sc) frame.AddAxis(a.axis, a.value);
+    }
+    for (SDL_Scancode sc : tapped_) Write(frame, sc, true);
+    tapped_.clear();
+}

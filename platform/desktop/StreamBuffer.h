@@ -1,0 +1,26 @@
+// StreamBuffer.h -- a vertex array refilled every frame (sprites and particles).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class StreamBuffer {
+public:
+    StreamBuffer() = default;
+    ~StreamBuffer();
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
+
+    // Replaces the contents: 8 floats and 4 colour bytes per vertex, 32-bit indices.
+    void Upload(const std::vector<float>& geometry, const std::vector<uint8_t>& colors,
+                const std::vector<uint32_t>& indices);
+    void Bind() const;
+    void Draw(size_t firstIndex, size_t count) const;
+
+private:
+    unsigned vao_ = 0;
+    unsigned geometry_vbo_ = 0;
+    unsigned color_vbo_ = 0;
+    unsigned index_buffer_ = 0;
+};
