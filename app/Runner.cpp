@@ -69,6 +69,9 @@ int RunBlockwild(int argc, char** argv) {
     setup.store = SettingsStore::Open(o.save_dir.empty() ? SettingsStore::DefaultDirectory()
                                                         : std::filesystem::path(o.save_dir));
     if (!setup.store) return Fail(1, "cannot open or create the save directory");
+    // The store has logged what it moved aside; say it once more where the player looks.
+    if (!setup.store->recoveryReason().empty())
+        std::fprintf(stderr, "blockwild: %s\n", setup.store->recoveryReason().c_str());
     if (!o.input.empty()) {
         setup.script = std::make_unique<ScriptInputSource>();
         std::string error;
