@@ -1,4 +1,4 @@
-// ChunkRenderer.h -- the component on a chunk's scene object that owns its mesh refresh flags.
+// ChunkRenderer.h -- the component on a chunk's scene object: its refresh flags and its mesh rebuilds.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -9,6 +9,7 @@
 class BlockSet;
 class Chunk;
 class Map;
+class MeshRenderer;
 
 class ChunkRenderer : public Component {
 public:
@@ -23,11 +24,24 @@ public:
     // The mesh filter on the same object, cached at creation.
     Ref<MeshFilter> filter;
 
+    // Caches the mesh filter and the mesh renderer. The engine has no static-object flag to set.
     void Awake() override;
+    // A full rebuild when dirty (which refreshes the colours too), else a colour rebuild when
+    // light-dirty. Every marked renderer rebuilds in its own step, however many there are.
+    void Update() override;
 
     // Creates the chunk's object "(x y z)" under the map's object at chunk position * 16.
     static ChunkRenderer* CreateChunkRenderer(const Vector3i& chunkPosition, Map& map, Chunk* chunk);
 
     void SetDirty() { dirty = true; }
     void SetLightDirty() { lightDirty = true; }
+
+    // Rebuilds the mesh (reusing the mesh object) and sets one material per submesh, atlas i's
+    // on submesh i. A chunk with nothing to draw loses its object.
+    void Build();
+    // Replaces the mesh's colours; falls back to Build when the faces no longer match.
+    void BuildLighting();
+
+private:
+    Ref<MeshRenderer> mesh_renderer_;
 };
