@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ShapeOverlap {
 
@@ -81,7 +82,9 @@ float SqrDistanceSegmentBox(Vector3 a, Vector3 b, const WorldShape& box) {
         }
     }
     cuts[n++] = 1.0f;
-    std::sort(cuts, cuts + n);
+    // At most 8 values: a plain insertion sort.
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
     float best = SqrDistancePointBoxFrame(p, box.half);
     for (int k = 0; k + 1 < n; ++k) {
         float t0 = cuts[k], t1 = cuts[k + 1];

@@ -14,10 +14,8 @@ struct Trigger3D {
     using Shape = WorldShape;
     static Shape ShapeOf(const Collider& c);
     static bool Overlap(const Shape& s, const Shape& t);
-    // The bounds meet on every axis but x (the sweep axis).
-    static bool BoundsMeetBeyondX(const Shape& s, const Shape& t) {
-        return s.lo.y <= t.hi.y && t.lo.y <= s.hi.y && s.lo.z <= t.hi.z && t.lo.z <= s.hi.z;
-    }
+    static float LoZ(const Shape& s) { return s.lo.z; }
+    static float HiZ(const Shape& s) { return s.hi.z; }
     static bool IsTrigger(const Collider& c);
     static Rigidbody* Body(const Collider& c);
     static void Enter(Component& receiver, Collider& other);
@@ -30,7 +28,8 @@ struct Trigger2D {
     using Shape = WorldShape2D;
     static Shape ShapeOf(const Collider2D& c);
     static bool Overlap(const Shape& s, const Shape& t);
-    static bool BoundsMeetBeyondX(const Shape& s, const Shape& t) { return s.lo.y <= t.hi.y && t.lo.y <= s.hi.y; }
+    static float LoZ(const Shape&) { return 0.0f; }   // areas have no depth
+    static float HiZ(const Shape&) { return 0.0f; }
     static bool IsTrigger(const Collider2D& c);
     static Rigidbody* Body(const Collider2D& c);
     static void Enter(Component& receiver, Collider2D& other);

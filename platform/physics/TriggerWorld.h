@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
         c.serial_ = next_serial_++;
         c.slot_ = static_cast<int32_t>(members_.size());
         members_.push_back(&c);
+        order_dirty_ = true;
     }
 
     void Remove(C& c) {
@@ -49,6 +51,7 @@ public:
         members_[slot] = last;
         last->slot_ = static_cast<int32_t>(slot);
         members_.pop_back();
+        order_dirty_ = true;
         c.world_ = nullptr;
         c.serial_ = 0;
         c.slot_ = -1;
@@ -90,9 +93,9 @@ public:
         }
         contacts_.swap(found_);
         stays_ = contacts_;
-        for (const Contact& k : exits_) Report(k, &Traits::Exit);
-        for (const Contact& k : enters_) Report(k, &Traits::Enter);
-        for (const Contact& k : stays_) Report(k, &Traits::Stay);
+        for (const Contact& k : exits_) Report(k, &Traits::Exit, false);
+        for (const Contact& k : enters_) Report(k, &Traits::Enter, true);
+        for (const Contact& k : stays_) Report(k, &Traits::Stay, true);
     }
 
 private:
@@ -101,6 +104,8 @@ private:
         C* a;           // the earlier joined
         C* b;
         uint32_t sa, sb;
+        Rigidbody* body_a;   // attached bodies when the contact was found this step
+        Rigidbody* body_b;
     };
     using Callback = void (*)(Component&, C&);
 
@@ -110,48 +115,82 @@ private:
         found_.clear();
         const size_t n = members_.size();
         shapes_.resize(n);
-        trigger_.resize(n);
-        order_.clear();
-        for (size_t i = 0; i < n; ++i) {
-            shapes_[i] = Traits::ShapeOf(*members_[i]);
-            trigger_[i] = Traits::IsTrigger(*members_[i]);
-            // A volume at a non-finite place meets nothing (and must not reach the sort).
-            if (std::isfinite(shapes_[i].lo.x) && std::isfinite(shapes_[i].hi.x)) order_.push_back(static_cast<uint32_t>(i));
+        body_.resize(n);
+        body_known_.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) shapes_[i] = Traits::ShapeOf(*members_[i]);
+        // Sort and sweep along x over compact boxes. The order of the last step is nearly right
+        // again, so an insertion sort finishes it in about linear time unless members changed.
+        boxes_.resize(n);
+        if (order_.size() != n || order_dirty_) {
+            order_.resize(n);
+            std::iota(order_.begin(), order_.end(), 0u);
         }
-        std::sort(order_.begin(), order_.end(),
-                  [this](uint32_t p, uint32_t q) { return shapes_[p].lo.x < shapes_[q].lo.x; });
-        for (size_t ii = 0; ii < order_.size(); ++ii) {
-            const uint32_t i = order_[ii];
-            const Shape& si = shapes_[i];
-            for (size_t jj = ii + 1; jj < order_.size(); ++jj) {
-                const uint32_t j = order_[jj];
-                const Shape& sj = shapes_[j];
-                if (sj.lo.x > si.hi.x) break;
-                if (!trigger_[i] && !trigger_[j]) continue;
-                C* a = members_[i];
-                C* b = members_[j];
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t i = order_[k];
+            const Shape& s = shapes_[i];
+            SweepBox& b = boxes_[k];
+            b = {s.lo.x, s.hi.x, s.lo.y, s.hi.y, Traits::LoZ(s), Traits::HiZ(s), i, Traits::IsTrigger(*members_[i])};
+            // A volume at a non-finite place meets nothing (and must not upset the sort).
+            if (!std::isfinite(b.lox) || !std::isfinite(b.hix)) b.lox = b.hix = std::numeric_limits<float>::infinity();
+        }
+        auto by_x = [](const SweepBox& p, const SweepBox& q) { return p.lox < q.lox; };
+        if (order_dirty_) {
+            std::sort(boxes_.begin(), boxes_.end(), by_x);
+        } else {
+            for (size_t k = 1; k < n; ++k)
+                for (size_t j = k; j > 0 && by_x(boxes_[j], boxes_[j - 1]); --j) std::swap(boxes_[j], boxes_[j - 1]);
+        }
+        order_dirty_ = false;
+        for (size_t k = 0; k < n; ++k) order_[k] = boxes_[k].index;
+
+        for (size_t k = 0; k < n; ++k) {
+            const SweepBox& p = boxes_[k];
+            if (p.lox == std::numeric_limits<float>::infinity()) break;
+            for (size_t m = k + 1; m < n; ++m) {
+                const SweepBox& q = boxes_[m];
+                if (q.lox > p.hix) break;
+                if (!p.trigger && !q.trigger) continue;
+                if (q.loy > p.hiy || p.loy > q.hiy || q.loz > p.hiz || p.loz > q.hiz) continue;
+                C* a = members_[p.index];
+                C* b = members_[q.index];
                 if (&a->gameObject() == &b->gameObject()) continue;
-                if (!Traits::BoundsMeetBeyondX(si, sj) || !Traits::Overlap(si, sj)) continue;
-                Rigidbody* body = Traits::Body(*a);
-                if (body && body == Traits::Body(*b)) continue;
-                if (b->serial_ < a->serial_) std::swap(a, b);
-                found_.push_back({(static_cast<uint64_t>(a->serial_) << 32) | b->serial_, a, b, a->serial_, b->serial_});
+                if (!Traits::Overlap(shapes_[p.index], shapes_[q.index])) continue;
+                Rigidbody* body_a = BodyOf(p.index);
+                Rigidbody* body_b = BodyOf(q.index);
+                if (body_a && body_a == body_b) continue;
+                if (b->serial_ < a->serial_) {
+                    std::swap(a, b);
+                    std::swap(body_a, body_b);
+                }
+                found_.push_back(
+                    {(static_cast<uint64_t>(a->serial_) << 32) | b->serial_, a, b, a->serial_, b->serial_, body_a, body_b});
             }
         }
         std::sort(found_.begin(), found_.end(), [](const Contact& p, const Contact& q) { return p.key < q.key; });
     }
 
-    void Report(const Contact& k, Callback fn) {
-        if (!Valid(k)) return;
-        Deliver(*k.a, *k.b, k, fn);
-        Deliver(*k.b, *k.a, k, fn);
+    // The attached body of member i, looked up once per step and only when needed.
+    Rigidbody* BodyOf(uint32_t i) {
+        if (!body_known_[i]) {
+            body_[i] = Traits::Body(*members_[i]);
+            body_known_[i] = 1;
+        }
+        return body_[i];
     }
 
-    void Deliver(C& self, C& other, const Contact& k, Callback fn) {
+    // `fresh`: found in this step, so the bodies it holds are current. An exit's bodies are
+    // from the step before and are looked up again.
+    void Report(const Contact& k, Callback fn, bool fresh) {
+        if (!Valid(k)) return;
+        Deliver(*k.a, *k.b, fresh ? k.body_a : Traits::Body(*k.a), k, fn);
+        if (!Valid(k)) return;
+        Deliver(*k.b, *k.a, fresh ? k.body_b : Traits::Body(*k.b), k, fn);
+    }
+
+    void Deliver(C& self, C& other, Rigidbody* body, const Contact& k, Callback fn) {
         GameObject& own = self.gameObject();
         DeliverTo(own, other, k, fn);
         if (!Valid(k)) return;
-        Rigidbody* body = Traits::Body(self);
         if (body && &body->gameObject() != &own) DeliverTo(body->gameObject(), other, k, fn);
     }
 
@@ -163,12 +202,21 @@ private:
         }
     }
 
+    struct SweepBox {
+        float lox, hix, loy, hiy, loz, hiz;
+        uint32_t index;   // into members_
+        bool trigger;
+    };
+
     std::vector<C*> members_;       // slot order; C::slot_ is the index
     std::vector<Contact> contacts_; // touching after the last step, by key
     uint32_t next_serial_ = 1;      // 0 means "not a member"
     // Per-step scratch, kept to reuse its memory.
     std::vector<Shape> shapes_;
-    std::vector<uint8_t> trigger_;
-    std::vector<uint32_t> order_;
+    std::vector<Rigidbody*> body_;
+    std::vector<uint8_t> body_known_;
+    std::vector<SweepBox> boxes_;
+    std::vector<uint32_t> order_;   // members by lower x at the last step
+    bool order_dirty_ = true;       // members joined or left since
     std::vector<Contact> found_, exits_, enters_, stays_;
 };
