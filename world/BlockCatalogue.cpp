@@ -2,6 +2,7 @@
 #include "world/BlockCatalogue.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -28,32 +29,41 @@ struct Where {
     const std::string& file;
     std::string entry;
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw CatalogueError(file + ": " + entry + ": " + problem); }
+    [[noreturn]] void Fail(const std::string& problem) const;
 };
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Joins texts by appending (GCC 12 warns falsely on chains of operator+ that start at a literal).
+std::string Text(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out.append(p);
+    return out;
+}
+
+void Where::Fail(const std::string& problem) const { throw CatalogueError(Text({file, ": ", entry, ": ", problem})); }
+
+std::string Quoted(std::string_view s) { return Text({"\"", s, "\""}); }
 
 std::string EntryName(std::string_view what, const json& item, size_t index) {
     if (item.is_object() && item.contains("name") && item["name"].is_string())
-        return std::string(what) + " " + Quoted(item["name"].get<std::string>()) + " (entry " + std::to_string(index) + ")";
-    return std::string(what) + " entry " + std::to_string(index);
+        return Text({what, " ", Quoted(item["name"].get<std::string>()), " (entry ", std::to_string(index), ")"});
+    return Text({what, " entry ", std::to_string(index)});
 }
 
 const json& Field(const Where& at, const json& item, const char* key) {
-    if (!item.contains(key)) at.Fail("missing " + Quoted(key));
+    if (!item.contains(key)) at.Fail(Text({"missing ", Quoted(key)}));
     return item[key];
 }
 
 std::string StringField(const Where& at, const json& item, const char* key) {
     const json& v = Field(at, item, key);
-    if (!v.is_string() || v.get<std::string>().empty()) at.Fail(Quoted(key) + " must be a non-empty text");
+    if (!v.is_string() || v.get<std::string>().empty()) at.Fail(Text({Quoted(key), " must be a non-empty text"}));
     return v.get<std::string>();
 }
 
 int IntField(const Where& at, const json& item, const char* key, int lo, int hi) {
     const json& v = Field(at, item, key);
     if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
-        at.Fail(Quoted(key) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        at.Fail(Text({Quoted(key), " must be a whole number from ", std::to_string(lo), " to ", std::to_string(hi)}));
     return v.get<int>();
 }
 
@@ -89,7 +99,7 @@ BlendMode ParseBlend(const Where& at, const json& item, bool alpha) {
     if (blend == "opaque") return BlendMode::Opaque;
     if (blend == "cutout") return BlendMode::Cutout;
     if (blend == "transparent") return BlendMode::Transparent;
-    at.Fail("unknown blend " + Quoted(blend) + " (expected opaque, cutout or transparent)");
+    at.Fail(Text({"unknown blend ", Quoted(blend), " (expected opaque, cutout or transparent)"}));
 }
 
 // An atlas with the texture rectangle of each of its tiles by name.
@@ -112,7 +122,7 @@ LoadedAtlas ReadAtlas(const std::string& file, const json& item, size_t index, s
     atlas->width = IntField(at, item, "width", 1, 64);
     atlas->height = IntField(at, item, "height", 1, 64);
     if (item.contains("alpha")) {
-        if (!item["alpha"].is_boolean()) at.Fail(Quoted("alpha") + " must be true or false");
+        if (!item["alpha"].is_boolean()) at.Fail(Text({Quoted("alpha"), " must be true or false"}));
         atlas->alpha = item["alpha"].get<bool>();
     }
     auto material = Material::Create(ShaderKind::VoxelLight, ParseBlend(at, item, atlas->alpha));
@@ -122,34 +132,34 @@ LoadedAtlas ReadAtlas(const std::string& file, const json& item, size_t index, s
     texture->filterMode = FilterMode::Point;
 
     const json& tiles = Field(at, item, "tiles");
-    if (!tiles.is_array()) at.Fail(Quoted("tiles") + " must be a list");
+    if (!tiles.is_array()) at.Fail(Text({Quoted("tiles"), " must be a list"}));
     if (tiles.size() > static_cast<size_t>(atlas->width) * static_cast<size_t>(atlas->height))
-        at.Fail(std::to_string(tiles.size()) + " tiles do not fit in " + std::to_string(atlas->width) + " x " +
-                std::to_string(atlas->height));
+        at.Fail(Text({std::to_string(tiles.size()), " tiles do not fit in ", std::to_string(atlas->width), " x ",
+                      std::to_string(atlas->height)}));
     LoadedAtlas loaded;
     for (size_t i = 0; i < tiles.size(); ++i) {
         const json& tile = tiles[i];
-        const Where tileAt{file, at.entry + ", " + EntryName("tile", tile, i)};
+        const Where tileAt{file, Text({at.entry, ", ", EntryName("tile", tile, i)})};
         if (!tile.is_object()) tileAt.Fail("must be an object");
         const std::string name = StringField(tileAt, tile, "name");
         if (loaded.Find(name)) tileAt.Fail("a tile of that name is already in this atlas");
         TileStyle style;
         style.pattern = StringField(tileAt, tile, "pattern");
         const int needed = TilePainter::ColorCount(style.pattern);
-        if (needed == 0) tileAt.Fail("unknown pattern " + Quoted(style.pattern));
+        if (needed == 0) tileAt.Fail(Text({"unknown pattern ", Quoted(style.pattern)}));
         const json& colors = Field(tileAt, tile, "colors");
         if (!colors.is_array() || static_cast<int>(colors.size()) < needed)
-            tileAt.Fail(Quoted("colors") + " must list at least " + std::to_string(needed) + " colours");
+            tileAt.Fail(Text({Quoted("colors"), " must list at least ", std::to_string(needed), " colours"}));
         for (const json& c : colors) {
             Color32 color;
             if (!c.is_string() || !ParseColor(c.get<std::string>(), color))
-                tileAt.Fail("colour " + c.dump() + " is not #rrggbb or #rrggbbaa");
+                tileAt.Fail(Text({"colour ", c.dump(), " is not #rrggbb or #rrggbbaa"}));
             style.colors.push_back(color);
         }
         const int col = static_cast<int>(i) % atlas->width, row = static_cast<int>(i) / atlas->width;
         // Row 0 of the layout is the top of the image; texture coordinates start at the bottom.
         TilePainter::Paint(*texture, col * TilePainter::kSize, (atlas->height - 1 - row) * TilePainter::kSize, style,
-                           NameSeed(atlas->name + "/" + name));
+                           NameSeed(Text({atlas->name, "/", name})));
         const float w = atlas->GetTileSizeX(), h = atlas->GetTileSizeY();
         loaded.tiles.emplace_back(name, Rect(static_cast<float>(col) * w, 1.0f - static_cast<float>(row + 1) * h, w, h));
     }
@@ -164,16 +174,16 @@ LoadedAtlas ReadAtlas(const std::string& file, const json& item, size_t index, s
 Rect TileRect(const Where& at, const LoadedAtlas& atlas, const json& item, const char* key) {
     const std::string tile = StringField(at, item, key);
     const Rect* r = atlas.Find(tile);
-    if (!r) at.Fail("atlas " + Quoted(atlas.atlas->name) + " has no tile " + Quoted(tile));
+    if (!r) at.Fail(Text({"atlas ", Quoted(atlas.atlas->name), " has no tile ", Quoted(tile)}));
     return *r;
 }
 
 std::unique_ptr<Block> MakeCube(const Where& at, const LoadedAtlas& atlas, const json& item) {
     const json& tiles = Field(at, item, "tiles");
-    if (!tiles.is_object()) at.Fail(Quoted("tiles") + " must be an object of side names");
+    if (!tiles.is_object()) at.Fail(Text({Quoted("tiles"), " must be an object of side names"}));
     auto side = [&](const char* key, bool isSide) {
         const char* use = tiles.contains(key) ? key : (isSide && tiles.contains("sides") ? "sides" : "all");
-        if (!tiles.contains(use)) at.Fail("no tile for side " + Quoted(key));
+        if (!tiles.contains(use)) at.Fail(Text({"no tile for side ", Quoted(key)}));
         return TileRect(at, atlas, tiles, use);
     };
     auto cube = std::make_unique<Cube>();
@@ -193,12 +203,12 @@ std::unique_ptr<Block> ReadBlock(const std::string& file, const json& item, size
     const std::string name = StringField(at, item, "name");
     const std::string kind = StringField(at, item, "kind");
     if (kind != "Cube" && kind != "Cross" && kind != "Cactus" && kind != "Fluid")
-        at.Fail("unknown kind " + Quoted(kind) + " (expected Cube, Cross, Cactus or Fluid)");
+        at.Fail(Text({"unknown kind ", Quoted(kind), " (expected Cube, Cross, Cactus or Fluid)"}));
     const std::string atlasName = StringField(at, item, "atlas");
     const LoadedAtlas* atlas = nullptr;
     for (const LoadedAtlas& a : atlases)
         if (a.atlas->name == atlasName) atlas = &a;
-    if (!atlas) at.Fail("unknown atlas " + Quoted(atlasName));
+    if (!atlas) at.Fail(Text({"unknown atlas ", Quoted(atlasName)}));
 
     std::unique_ptr<Block> block;
     if (kind == "Cube") {
@@ -227,7 +237,7 @@ std::unique_ptr<Block> ReadBlock(const std::string& file, const json& item, size
 
 std::unique_ptr<BlockCatalogue> BlockCatalogue::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw CatalogueError(path + ": cannot be read");
+    if (!in) throw CatalogueError(Text({path, ": cannot be read"}));
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), path);
@@ -238,14 +248,14 @@ std::unique_ptr<BlockCatalogue> BlockCatalogue::Parse(const std::string& text, c
     try {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
-        throw CatalogueError(file + ": malformed catalogue: " + e.what());
+        throw CatalogueError(Text({file, ": malformed catalogue: ", e.what()}));
     }
     const Where top{file, "catalogue"};
     if (!root.is_object()) top.Fail("must be an object with \"atlases\" and \"blocks\"");
     const json& atlasList = Field(top, root, "atlases");
     const json& blockList = Field(top, root, "blocks");
-    if (!atlasList.is_array()) top.Fail(Quoted("atlases") + " must be a list");
-    if (!blockList.is_array()) top.Fail(Quoted("blocks") + " must be a list");
+    if (!atlasList.is_array()) top.Fail(Text({Quoted("atlases"), " must be a list"}));
+    if (!blockList.is_array()) top.Fail(Text({Quoted("blocks"), " must be a list"}));
 
     auto catalogue = std::make_unique<BlockCatalogue>();
     std::vector<LoadedAtlas> loaded;
@@ -269,7 +279,7 @@ std::unique_ptr<BlockCatalogue> BlockCatalogue::Parse(const std::string& text, c
     return catalogue;
 }
 
-std::string BlockCatalogue::DefaultPath() { return std::string(BLOCKWILD_CONTENT_DIR) + "/blocks.json"; }
+std::string BlockCatalogue::DefaultPath() { return Text({BLOCKWILD_CONTENT_DIR, "/blocks.json"}); }
 
 const BlockCatalogue& BlockCatalogue::Default() {
     static const std::unique_ptr<BlockCatalogue> catalogue = Load(DefaultPath());
