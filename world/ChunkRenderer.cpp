@@ -30,7 +30,10 @@ void ChunkRenderer::Update() {
 }
 
 ChunkRenderer* ChunkRenderer::CreateChunkRenderer(const Vector3i& c, Map& map, Chunk* chunk) {
-    const std::string name = "(" + std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.z) + ")";
+    // Appended piece by piece: GCC 12 warns falsely on operator+ chains that start at a literal.
+    std::string name = "(";
+    name.append(std::to_string(c.x)).append(" ").append(std::to_string(c.y)).append(" ");
+    name.append(std::to_string(c.z)).append(")");
     GameObject* obj = map.gameObject().scene().CreateObject(name, &map.transform());
     Transform& t = obj->transform();
     t.SetLocalPosition(Vector3(static_cast<float>(c.x * Chunk::SIZE_X), static_cast<float>(c.y * Chunk::SIZE_Y),
