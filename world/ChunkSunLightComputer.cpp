@@ -37,12 +37,7 @@ void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, std::vector<
         if (!columnMap.IsBuilt(p.x >> Chunk::SIZE_X_BITS, p.z >> Chunk::SIZE_Z_BITS)) continue;
         const int next = sun.GetLight(p) - LightComputerUtils::GetLightStep(map.GetBlock(p));
         if (next <= MIN_LIGHT) continue;
-        for (const Vector3i& dir : Vector3i::directions) {
-            const Vector3i n = p + dir;
-            const BlockData neighbour = map.GetBlock(n);
-            if (neighbour.IsAlpha() && sun.SetMaxLight(static_cast<uint8_t>(next), n)) queue.push_back(n);
-            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
+        LightComputerUtils::SpreadToNeighbours(map, sun, p, next, queue);
     }
 }
 

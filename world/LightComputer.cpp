@@ -32,12 +32,7 @@ void LightComputer::Scatter(Map& map, std::vector<Vector3i>& queue) {
         const int step = cell.GetLight() > MIN_LIGHT ? STEP_LIGHT : LightComputerUtils::GetLightStep(cell);
         const int next = lightmap.GetLight(p) - step;
         if (next <= MIN_LIGHT) continue;
-        for (const Vector3i& dir : Vector3i::directions) {
-            const Vector3i n = p + dir;
-            const BlockData neighbour = map.GetBlock(n);
-            if (neighbour.IsAlpha() && lightmap.SetMaxLight(static_cast<uint8_t>(next), n)) queue.push_back(n);
-            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
+        LightComputerUtils::SpreadToNeighbours(map, lightmap, p, next, queue);
     }
 }
 
@@ -58,18 +53,7 @@ void LightComputer::RemoveLight(Map& map, std::vector<Vector3i>& queue) {
         lightmap.SetLight(MIN_LIGHT, p);
         const int next = level - STEP_LIGHT;
         if (next <= MIN_LIGHT) continue;
-        for (const Vector3i& dir : Vector3i::directions) {
-            const Vector3i n = p + dir;
-            const BlockData neighbour = map.GetBlock(n);
-            if (neighbour.IsAlpha()) {
-                if (lightmap.GetLight(n) > next)
-                    sources.push_back(n);
-                else
-                    queue.push_back(n);
-            }
-            if (neighbour.GetLight() > MIN_LIGHT) sources.push_back(n);
-            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
+        LightComputerUtils::TearDownNeighbours(map, lightmap, p, next, true, queue, sources);
     }
     Scatter(map, sources);
 }

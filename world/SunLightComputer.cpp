@@ -15,12 +15,7 @@ void SunLightComputer::Scatter(Map& map, std::vector<Vector3i>& queue) {
         if (p.y < 0) continue;
         const int next = sun.GetLight(p) - LightComputerUtils::GetLightStep(map.GetBlock(p));
         if (next <= MIN_LIGHT) continue;
-        for (const Vector3i& dir : Vector3i::directions) {
-            const Vector3i n = p + dir;
-            const BlockData neighbour = map.GetBlock(n);
-            if (neighbour.IsAlpha() && sun.SetMaxLight(static_cast<uint8_t>(next), n)) queue.push_back(n);
-            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
+        LightComputerUtils::SpreadToNeighbours(map, sun, p, next, queue);
     }
 }
 
@@ -77,17 +72,7 @@ void SunLightComputer::RemoveLight(Map& map, std::vector<Vector3i>& queue) {
         sun.SetLight(MIN_LIGHT, p);
         const int next = level - STEP_LIGHT;
         if (next <= MIN_LIGHT) continue;
-        for (const Vector3i& dir : Vector3i::directions) {
-            const Vector3i n = p + dir;
-            const BlockData neighbour = map.GetBlock(n);
-            if (neighbour.IsAlpha()) {
-                if (sun.GetLight(n) > next)
-                    sources.push_back(n);
-                else
-                    queue.push_back(n);
-            }
-            if (!neighbour.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
+        LightComputerUtils::TearDownNeighbours(map, sun, p, next, false, queue, sources);
     }
     Scatter(map, sources);
 }
