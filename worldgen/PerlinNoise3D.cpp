@@ -12,9 +12,9 @@ constexpr const char* kSeedKey = "Perlin3D";
 constexpr float kTwoPi = 6.2831855f;
 
 // Floor then truncation to int, without the library call; equal to (int)floor(v) for every v
-// that fits an int.
+// that fits an int. (A branch-free form measured slower: it chains the hash onto the compare.)
 inline int FloorToInt(float v) {
-    int i = static_cast<int>(v);
+    const int i = static_cast<int>(v);
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 

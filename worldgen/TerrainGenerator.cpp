@@ -51,6 +51,39 @@ bool TerrainGenerator::GenerateLayer(int cx, int cy, int cz) {
     return GenerateChunk(chunkPosition);
 }
 
+namespace {
+
+// The 16 cells of one (x, z) in one chunk layer share a chunk: it is looked up once, and made
+// only when the first cell is written, exactly as the map's SetBlock would make it.
+class ColumnCells {
+public:
+    ColumnCells(Map& map, const Vector3i& chunkPosition, int lx, int lz)
+        : map_(map), position_(chunkPosition), chunk_(map.GetChunk(chunkPosition)),
+          base_(lz << (Chunk::SIZE_Y_BITS + Chunk::SIZE_X_BITS) | lx) {}
+
+    bool IsEmpty(int ly) const { return !chunk_ || chunk_->blocks[Index(ly)].IsEmpty(); }
+    void Set(Block* block, int ly) {
+        if (!chunk_) chunk_ = map_.GetChunkInstance(position_);
+        if (chunk_) chunk_->blocks[Index(ly)] = BlockData(block);   // null below y = 0: dropped
+    }
+
+private:
+    size_t Index(int ly) const { return static_cast<size_t>(base_ | ly << Chunk::SIZE_X_BITS); }
+
+    Map& map_;
+    Vector3i position_;
+    Chunk* chunk_;
+    int base_;
+};
+
+// Where GetNoise(p) reads in `grid`.
+size_t Grid3DIndex(const NoiseArray3D& grid, const Vector3i& p) {
+    const Vector3i i = p - grid.offset + Vector3i::one;
+    return static_cast<size_t>((i.x * NoiseArray3D::kSize + i.y) * NoiseArray3D::kSize + i.z);
+}
+
+}  // namespace
+
 bool TerrainGenerator::GenerateChunk(Vector3i chunkPosition) {
     bool reaches = false;
     for (int z = -1; z <= Chunk::SIZE_Z; ++z) {
@@ -59,17 +92,24 @@ bool TerrainGenerator::GenerateChunk(Vector3i chunkPosition) {
             // Both heights depend on (x, z) only, so they are read once per column of cells.
             const int h = GetTerrainHeight(column.x, column.z);
             const int ih = GetIslandHeight(column.x, column.z);
+            const Vector3i local = Chunk::ToLocalPosition(column);
+            ColumnCells cells(*map, Chunk::ToChunkPosition(column), local.x, local.z);
+            // The grids' values for (x, column.y + y, z) lie kSize apart, y = 0 first.
+            const float* cave = &caveNoise3D.map[Grid3DIndex(caveNoise3D, column)];
+            const float* terrain = &terrainNoise3D.map[Grid3DIndex(terrainNoise3D, column)];
+            const float* island = &islandNoise3D.map[Grid3DIndex(islandNoise3D, column)];
             for (int y = 0; y < Chunk::SIZE_Y; ++y) {
-                const Vector3i w(column.x, column.y + y, column.z);
-                if (w.y <= WATER_LEVEL) {
+                const int wy = column.y + y;
+                const int g = y * NoiseArray3D::kSize;
+                if (wy <= WATER_LEVEL) {
                     reaches = true;
-                    if (water && map->GetBlock(w).IsEmpty()) map->SetBlock(water, w);
+                    if (water && cells.IsEmpty(y)) cells.Set(water, y);
                 }
-                if (w.y <= h) {
-                    GenerateBlockForBaseTerrain(w);
+                if (wy <= h) {
+                    if (Block* block = ChooseBlock(cave[g], terrain[g])) cells.Set(block, y);
                     reaches = true;
-                } else if (w.y <= ih) {
-                    GenerateBlockForIsland(w);
+                } else if (wy <= ih) {
+                    if (Block* block = ChooseBlock(cave[g], island[g])) cells.Set(block, y);
                     reaches = true;
                 }
             }
@@ -86,7 +126,8 @@ int TerrainGenerator::GetIslandHeight(int x, int z) const {
     return static_cast<int>(islandNoise.GetNoise(x, z) * 50.0f) + 20;
 }
 
-Block* TerrainGenerator::BandBlock(float n) const {
+Block* TerrainGenerator::ChooseBlock(float cave, float n) const {
+    if (cave > 0.7f) return nullptr;   // a cave: nothing is written
     // Tested in this order so that the later band wins at a shared bound: 0.4 is dirt, 0.6 stone.
     Block* block = nullptr;
     if (IsInRange(n, 0.0f, 0.4f)) block = sand;
@@ -96,13 +137,11 @@ Block* TerrainGenerator::BandBlock(float n) const {
 }
 
 void TerrainGenerator::GenerateBlockForBaseTerrain(Vector3i w) {
-    if (caveNoise3D.GetNoise(w) > 0.7f) return;
-    if (Block* block = BandBlock(terrainNoise3D.GetNoise(w))) map->SetBlock(block, w);
+    if (Block* block = ChooseBlock(caveNoise3D.GetNoise(w), terrainNoise3D.GetNoise(w))) map->SetBlock(block, w);
 }
 
 void TerrainGenerator::GenerateBlockForIsland(Vector3i w) {
-    if (caveNoise3D.GetNoise(w) > 0.7f) return;
-    if (Block* block = BandBlock(islandNoise3D.GetNoise(w))) map->SetBlock(block, w);
+    if (Block* block = ChooseBlock(caveNoise3D.GetNoise(w), islandNoise3D.GetNoise(w))) map->SetBlock(block, w);
 }
 
 void TerrainGenerator::GeneratePlants(int cx, int cz) {

@@ -62,6 +62,7 @@ private:
     void PrepareColumn(int cx, int cz);
     // One layer: the 3D grids of chunk (cx, cy, cz), then GenerateChunk.
     bool GenerateLayer(int cx, int cy, int cz);
-    // The band block for a noise value; null for a value outside [0, 1] or a missing type.
-    Block* BandBlock(float n) const;
+    // The block for a cell with cave noise `cave` and band noise `n`; null for a cave, a band
+    // value outside [0, 1] or a type missing from the block set.
+    Block* ChooseBlock(float cave, float n) const;
 };

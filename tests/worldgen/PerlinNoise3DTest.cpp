@@ -41,6 +41,23 @@ TEST(PerlinNoise3D, PseudoRandomizeHasTheFixedValuesAndItsRunOfPointTwo) {
     EXPECT_GT(point_two_in_run, 15) << "most of the 30 entries 82..111 are 0.2";
 }
 
+// Every entry of both tables is part of the save format; these weighted sums catch a changed or
+// swapped entry that the pinned terrain column might not show.
+TEST(PerlinNoise3D, TablesKeepTheirPinnedContent) {
+    long perm_sum = 0;
+    double pr_sum = 0.0, pr_weighted = 0.0;
+    for (int i = 0; i < 256; ++i) {
+        perm_sum += static_cast<long>(i) * PerlinNoise3D::perm[i];
+        pr_sum += PerlinNoise3D::pseudo_randomize[i];
+        pr_weighted += static_cast<double>(i) * PerlinNoise3D::pseudo_randomize[i];
+    }
+    EXPECT_EQ(perm_sum, 4129032);
+    // Sums of the float entries in double precision; a change of 0.001 in one entry moves them by
+    // at least 1e-3, far beyond the tolerance.
+    EXPECT_NEAR(pr_sum, 109.60100010223687, 1e-9);
+    EXPECT_NEAR(pr_weighted, 13571.367001587525, 1e-7);
+}
+
 TEST(PerlinNoise3D, DrawsAndStoresTheSeedWhenAbsentAndReusesItAfter) {
     ScopedSettings settings;
     Random::InitState(7);
