@@ -1,0 +1,68 @@
+// InventoryGUI.cpp -- opening on E, the inventory window and its grid of block previews.
+#include "ui/InventoryGUI.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Cursor.h"
+#include "platform/input/Input.h"
+#include "platform/math/Rect.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/GUILayout.h"
+#include "world/Block.h"
+#include "world/BlockSet.h"
+#include "world/Map.h"
+
+void InventoryGUI::Start() {
+    if (Map* map = FindObjectOfType<Map>()) blockSet = map->GetBlockSet();
+}
+
+void InventoryGUI::Update() {
+    if (Input::GetKeyDown(KeyCode::E) && Time::timeScale > 0.0f) {
+        show = !show;
+        // An open window needs a free, visible pointer; closing gives the look back.
+        Cursor::visible = show;
+        Cursor::lockState = show ? CursorLockMode::None : CursorLockMode::Locked;
+    }
+    if (Time::timeScale <= 0.0f) show = false;
+}
+
+void InventoryGUI::OnGUI() {
+    if (!show) return;
+    const float width = static_cast<float>(Screen::width) * 0.5f;
+    const float height = static_cast<float>(Screen::height) * 0.6f;
+    const Rect rect((static_cast<float>(Screen::width) - width) / 2.0f,
+                    (static_cast<float>(Screen::height) - height) / 2.0f, width, height);
+    GUI::Window(kWindowId, rect, [this](int id) { DoInventoryWindow(id); }, "Inventory");
+}
+
+void InventoryGUI::DoInventoryWindow(int /*windowID*/) {
+    Block* current = builder.GetSelectedBlock ? builder.GetSelectedBlock() : nullptr;
+    Block* chosen = DrawInventory(blockSet.get(), scrollPosition, current);
+    if (builder.SetSelectedBlock) builder.SetSelectedBlock(chosen);
+}
+
+Block* InventoryGUI::DrawInventory(const BlockSet* blockSet, Vector2& scrollPosition, Block* selected) {
+    scrollPosition = GUILayout::BeginScrollView(scrollPosition);
+    for (int start = 0; blockSet && start < blockSet->GetCount(); start += kCellsPerRow) {
+        GUILayout::BeginHorizontal();
+        for (int j = 0; j < kCellsPerRow; ++j) {
+            Block* block = blockSet->GetBlock(start + j);
+            if (DrawBlock(block, selected != nullptr && block == selected)) selected = block;
+        }
+        GUILayout::EndHorizontal();
+    }
+    GUILayout::EndScrollView();
+    return selected;
+}
+
+bool InventoryGUI::DrawBlock(const Block* block, bool selected) {
+    Rect rect = GUILayoutUtility::GetAspectRect(1.0f);
+    if (selected) GUI::Box(rect, "");
+    rect.x += kCellInset / 2.0f;
+    rect.y += kCellInset / 2.0f;
+    rect.width -= kCellInset;
+    rect.height -= kCellInset;
+    if (block) return block->DrawPreview(rect);
+    return false;
+}

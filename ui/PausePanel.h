@@ -1,0 +1,31 @@
+// PausePanel.h -- the pause panel's widgets: view-distance slider, resume, save, menu, new world.
+#pragma once
+
+#include <string>
+
+class Button;
+class GameObject;
+class GUIManager;
+class Slider;
+
+// Built by the world scene under its HUD canvas. The panel starts hidden; the manager shows it
+// while paused. The save, menu and new-world buttons belong to the builder (Save_butt, menuSave,
+// New_World_button): the scene binds their onClick once the builder exists.
+struct PausePanel {
+    // View distance the slider offers, world units (our choice: the far plane stays beyond the
+    // loaded world of radius 5 columns and within what a phone draws smoothly).
+    static constexpr float kMinViewDistance = 30.0f;
+    static constexpr float kMaxViewDistance = 150.0f;
+
+    GameObject* panel = nullptr;
+    Slider* slider = nullptr;
+    Button* resume = nullptr;
+    Button* save = nullptr;
+    Button* menu = nullptr;
+    Button* newWorld = nullptr;
+
+    // Builds the panel under `canvas` (an object with a Canvas), gives the panel and the slider to
+    // `manager`, binds the slider to manager.OnValue_Change and the resume button to
+    // manager.PauseButton. Call before the manager wakes, so that it finds its slider.
+    static PausePanel Build(GameObject& canvas, GUIManager& manager);
+};
