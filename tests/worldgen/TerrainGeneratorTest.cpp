@@ -29,6 +29,17 @@ protected:
         ChunkSunLightComputer::Scatter(map, columns, cx, cz);
         gen.GeneratePlants(cx, cz);
     }
+    // Fills the three 3D grids for chunk (0, 0, 0), so that single cells can then be set by hand.
+    static void PrepareOriginGrids(TerrainGenerator& gen) {
+        gen.terrainNoise3D.GenerateNoise(Vector3i::zero);
+        gen.islandNoise3D.GenerateNoise(Vector3i::zero);
+        gen.caveNoise3D.GenerateNoise(Vector3i::zero);
+    }
+    // The grid value that GetNoise(w) reads.
+    static float& Cell(NoiseArray3D& grid, Vector3i w) {
+        const Vector3i i = w - grid.offset + Vector3i::one;
+        return grid.map[(i.x * NoiseArray3D::kSize + i.y) * NoiseArray3D::kSize + i.z];
+    }
     uint32_t ColumnChecksum(const Map& map, int cx, int cz) {
         return world_.Checksum(map, cx * 16 - 1, cx * 16 + 16, 127, cz * 16 - 1, cz * 16 + 16);
     }
@@ -135,13 +146,9 @@ TEST_F(TerrainGeneratorTest, FlatColumnFillsFourLayersWithOneFrameEachAndEndsAtT
 TEST_F(TerrainGeneratorTest, BandBoundsGoToTheLaterBand) {
     Map& map = world_.AddMap();
     TerrainGenerator gen(map);
-    gen.terrainNoise3D.GenerateNoise(Vector3i::zero);
-    gen.islandNoise3D.GenerateNoise(Vector3i::zero);
-    gen.caveNoise3D.GenerateNoise(Vector3i::zero);
+    PrepareOriginGrids(gen);
     const Vector3i w(5, 6, 7);
-    auto cell = [&](NoiseArray3D& grid) -> float& {
-        return grid.map[((w.x + 1) * NoiseArray3D::kSize + (w.y + 1)) * NoiseArray3D::kSize + (w.z + 1)];
-    };
+    auto cell = [&](NoiseArray3D& grid) -> float& { return Cell(grid, w); };
     struct Case {
         float n;
         const char* expected;   // nullptr: nothing written
@@ -172,19 +179,16 @@ TEST_F(TerrainGeneratorTest, BandBoundsGoToTheLaterBand) {
 TEST_F(TerrainGeneratorTest, CaveNoiseAboveSevenTenthsWritesNothing) {
     Map& map = world_.AddMap();
     TerrainGenerator gen(map);
-    gen.terrainNoise3D.GenerateNoise(Vector3i::zero);
-    gen.islandNoise3D.GenerateNoise(Vector3i::zero);
-    gen.caveNoise3D.GenerateNoise(Vector3i::zero);
+    PrepareOriginGrids(gen);
     const Vector3i w(0, 0, 0);
-    const int index = ((w.x + 1) * NoiseArray3D::kSize + (w.y + 1)) * NoiseArray3D::kSize + (w.z + 1);
-    gen.terrainNoise3D.map[index] = 0.8f;
-    gen.islandNoise3D.map[index] = 0.8f;
+    Cell(gen.terrainNoise3D, w) = 0.8f;
+    Cell(gen.islandNoise3D, w) = 0.8f;
     struct Case {
         float cave;
         const Block* expected;
     };
     for (Case c : {Case{0.7f, gen.stone}, Case{0.7001f, gen.water}, Case{1.3f, gen.water}}) {
-        gen.caveNoise3D.map[index] = c.cave;
+        Cell(gen.caveNoise3D, w) = c.cave;
         map.SetBlock(gen.water, w);
         gen.GenerateBlockForBaseTerrain(w);
         EXPECT_EQ(map.GetBlock(w).block, c.expected) << c.cave;
@@ -200,19 +204,19 @@ TEST_F(TerrainGeneratorTest, MissingBandTypeLeavesTheCellUnchanged) {
     Map& map = world_.AddMap();
     TerrainGenerator gen(map);
     ASSERT_EQ(gen.dirt, nullptr);
-    gen.terrainNoise3D.GenerateNoise(Vector3i::zero);
-    gen.caveNoise3D.GenerateNoise(Vector3i::zero);
+    PrepareOriginGrids(gen);
     const Vector3i w(1, 1, 1);
-    const int index = ((w.x + 1) * NoiseArray3D::kSize + (w.y + 1)) * NoiseArray3D::kSize + (w.z + 1);
-    gen.caveNoise3D.map[index] = 0.0f;
-    gen.terrainNoise3D.map[index] = 0.5f;
+    Cell(gen.caveNoise3D, w) = 0.0f;
+    Cell(gen.terrainNoise3D, w) = 0.5f;
     map.SetBlock(gen.water, w);
     gen.GenerateBlockForBaseTerrain(w);
     EXPECT_EQ(map.GetBlock(w).block, gen.water);
-    // Grass needs dirt to grow from; without it nothing turns to grass (empty cells included).
+    // Grass needs dirt to grow from: without it the sunlit empty cells under a block at y = 60
+    // (which the plant scan walks) must not read as "dirt" and turn to grass.
+    map.SetBlock(gen.stone, 3, 60, 3);
     map.GetSunLightmap().SetSunHeight(0, 3, 3);
     gen.GeneratePlants(0, 0);
-    EXPECT_EQ(map.GetBlock(3, 50, 3).block, nullptr);
+    for (int y = 50; y < 60; ++y) EXPECT_EQ(map.GetBlock(3, y, 3).block, nullptr) << y;
 }
 
 // Sun light above the dirt decides: more than 5 grows grass. Only y >= 50 is looked at, and only
