@@ -26,8 +26,8 @@ class AnimationSystem;
 // then kept and read, and there is no state.
 class Animator : public Component {
 public:
-    // Template data, shared between the copies of a template. Replacing it starts over from
-    // its default state at the next use.
+    // Template data, shared between the copies of a template; not to be changed once an
+    // animator uses it. Replacing it starts over from its default state at the next use.
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1.0f;   // multiplies the frame time
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;

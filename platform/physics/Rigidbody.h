@@ -7,6 +7,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/ForceMode.h"
 
+class PhysicsSystem;
+
 // Integrated by the PhysicsSystem once per physics step while enabled and active: gravity
 // and the forces added since the last step change the velocities, drag damps them, then the
 // object's position and rotation follow. Bodies pass through each other and through colliders;
@@ -67,5 +69,5 @@ private:
     bool inertia_set_ = false;
     bool sleeping_ = false;
     int32_t slot_ = -1;                      // place in the physics system's body list
-    class PhysicsSystem* system_ = nullptr;
+    PhysicsSystem* system_ = nullptr;
 };

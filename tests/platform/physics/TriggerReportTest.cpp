@@ -222,3 +222,33 @@ TEST(TriggerReports, NonFinitePlaceMeetsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriggerReports, LoadingASceneDropsOldContactsSilently) {
+    TestEngine t;
+    PhysicsSystem* physics = t.engine().AddSystem(std::make_unique<PhysicsSystem>());
+    std::vector<std::string> log;
+    auto build = [&log](Scene& s) {
+        for (const char* name : {"zone", "ball"}) {
+            GameObject* g = s.CreateObject(name);
+            g->AddComponent<TriggerProbe>()->log = &log;
+            g->AddComponent<SphereCollider>()->isTrigger = true;
+        }
+    };
+    t.engine().scenes().Register("models", build);
+    t.engine().LoadSceneNow("models");
+    t.Step(1, PhysicsWorld::kStep);
+    EXPECT_EQ(physics->contactCount(), 1u);
+    log.clear();
+    SceneManager::Current().LoadScene("models");   // loads at the end of the next frame
+    t.Step(1, PhysicsWorld::kStep);
+    EXPECT_EQ(log, (Log{"zone Stay ball", "ball Stay zone"}));   // the old scene's last step
+    log.clear();
+    t.Step(1, PhysicsWorld::kStep);
+    // The new copies meet afresh; the old ones left without an exit.
+    EXPECT_EQ(log, (Log{"zone Enter ball", "ball Enter zone", "zone Stay ball", "ball Stay zone"}));
+    EXPECT_EQ(physics->colliderCount(), 2u);
+}
+
+}  // namespace
