@@ -1,6 +1,7 @@
 // EngineSetup.cpp -- the standard systems of a game run.
 #include "app/EngineSetup.h"
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptInputSource.h"
@@ -15,6 +16,7 @@ void AddGameSystems(Engine& engine, EngineSetup& setup) {
     auto* input = engine.AddSystem(std::make_unique<InputSystem>());
     if (setup.script) input->AddSource(std::move(setup.script));
     engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<AnimationSystem>());
     engine.AddSystem(std::make_unique<VisibilitySystem>());
     engine.AddSystem(std::make_unique<UISystem>());
     engine.AddSystem(std::make_unique<AdvertsSystem>());
