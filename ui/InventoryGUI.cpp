@@ -29,10 +29,11 @@ void InventoryGUI::Update() {
 
 void InventoryGUI::OnGUI() {
     if (!show) return;
-    const float width = static_cast<float>(Screen::width) * 0.5f;
-    const float height = static_cast<float>(Screen::height) * 0.6f;
-    const Rect rect((static_cast<float>(Screen::width) - width) / 2.0f,
-                    (static_cast<float>(Screen::height) - height) / 2.0f, width, height);
+    // In double, so that 0.6 of a whole screen height lands on the whole pixel it should.
+    const double screenW = Screen::width, screenH = Screen::height;
+    const double width = screenW * 0.5, height = screenH * 0.6;
+    const Rect rect(static_cast<float>((screenW - width) / 2.0), static_cast<float>((screenH - height) / 2.0),
+                    static_cast<float>(width), static_cast<float>(height));
     GUI::Window(kWindowId, rect, [this](int id) { DoInventoryWindow(id); }, "Inventory");
 }
 

@@ -1,0 +1,93 @@
+// PausePanelTest.cpp -- the pause panel: hidden until paused, its buttons and the view-distance slider.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "tests/ui/HudFixture.h"
+#include "ui/GUIManager.h"
+#include "ui/PausePanel.h"
+
+namespace {
+
+struct PanelScene : HudFixture {
+    GUIManager* manager = nullptr;
+    Camera* camera = nullptr;
+    PausePanel panel;
+    std::vector<std::string> clicked;
+
+    PanelScene() {
+        Scene& s = t.scene();
+        s.BeginBuild();
+        camera = s.CreateObject("Main Camera")->AddComponent<Camera>();
+        manager = s.CreateObject("GUI Manager")->AddComponent<GUIManager>();
+        manager->player_cam = camera;
+        GameObject* canvas = s.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        panel = PausePanel::Build(*canvas, *manager);
+        // As the scene binds the builder's operations.
+        panel.save->onClick.AddListener([this] { clicked.push_back("Save_butt"); });
+        panel.menu->onClick.AddListener([this] { clicked.push_back("menuSave"); });
+        panel.newWorld->onClick.AddListener([this] { clicked.push_back("New_World_button"); });
+        s.EndBuild();
+        Step();
+    }
+
+    // The centre of a widget in screen points (origin bottom-left), where a press lands on it.
+    Vector2 CentreOf(const Component& widget) const {
+        const Rect r = *ui->ScreenRectOf(widget.gameObject());
+        return Vector2(r.center().x, static_cast<float>(Screen::height) - r.center().y);
+    }
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> out;
+        for (const UIDrawItem& item : ui->CollectDrawList())
+            if (item.kind == UIDrawKind::Text) out.push_back(item.text);
+        return out;
+    }
+};
+
+TEST(PausePanel, HiddenWhilePlayingAndShownWithItsControlsWhilePaused) {
+    PanelScene s;
+    EXPECT_EQ(s.manager->panel_pause.get(), s.panel.panel);
+    EXPECT_EQ(s.manager->slider.get(), s.panel.slider);
+    EXPECT_TRUE(s.ShownTexts().empty());
+
+    s.Tap(KeyCode::Escape);
+    EXPECT_EQ(s.ShownTexts(),
+              (std::vector<std::string>{"Pause", "View distance", "Resume", "Save", "Menu", "New world"}));
+}
+
+TEST(PausePanel, ButtonsReachTheirHandlersAndResumeUnpauses) {
+    PanelScene s;
+    s.Tap(KeyCode::Escape);
+    for (Button* b : {s.panel.save, s.panel.menu, s.panel.newWorld})
+        EXPECT_EQ(s.ui->ClickAt(s.CentreOf(*b)), b);
+    EXPECT_EQ(s.clicked, (std::vector<std::string>{"Save_butt", "menuSave", "New_World_button"}));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+
+    EXPECT_EQ(s.ui->ClickAt(s.CentreOf(*s.panel.resume)), s.panel.resume);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(s.ShownTexts().empty());
+}
+
+TEST(PausePanel, PressingTheSliderSetsTheViewDistance) {
+    PanelScene s;
+    EXPECT_EQ(s.panel.slider->value(), 80.0f);   // the default, set at creation
+    EXPECT_EQ(s.camera->farClipPlane, 80.0f);
+    s.Tap(KeyCode::Escape);
+
+    // A press jumps the value to the pointer: the middle of 30..150 is 90.
+    EXPECT_EQ(s.ui->ClickAt(s.CentreOf(*s.panel.slider)), s.panel.slider);
+    EXPECT_EQ(s.panel.slider->value(), 90.0f);
+    EXPECT_EQ(s.camera->farClipPlane, 90.0f);
+    EXPECT_EQ(Settings::GetInt("PlayerFar"), 90);
+}
+
+}  // namespace
