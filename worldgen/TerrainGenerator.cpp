@@ -53,29 +53,6 @@ bool TerrainGenerator::GenerateLayer(int cx, int cy, int cz) {
 
 namespace {
 
-// The 16 cells of one (x, z) in one chunk layer share a chunk: it is looked up once, and made
-// only when the first cell is written, exactly as the map's SetBlock would make it.
-class ColumnCells {
-public:
-    ColumnCells(Map& map, const Vector3i& chunkPosition, int lx, int lz)
-        : map_(map), position_(chunkPosition), chunk_(map.GetChunk(chunkPosition)),
-          base_(lz << (Chunk::SIZE_Y_BITS + Chunk::SIZE_X_BITS) | lx) {}
-
-    bool IsEmpty(int ly) const { return !chunk_ || chunk_->blocks[Index(ly)].IsEmpty(); }
-    void Set(Block* block, int ly) {
-        if (!chunk_) chunk_ = map_.GetChunkInstance(position_);
-        if (chunk_) chunk_->blocks[Index(ly)] = BlockData(block);   // null below y = 0: dropped
-    }
-
-private:
-    size_t Index(int ly) const { return static_cast<size_t>(base_ | ly << Chunk::SIZE_X_BITS); }
-
-    Map& map_;
-    Vector3i position_;
-    Chunk* chunk_;
-    int base_;
-};
-
 // Where GetNoise(p) reads in `grid`.
 size_t Grid3DIndex(const NoiseArray3D& grid, const Vector3i& p) {
     const Vector3i i = p - grid.offset + Vector3i::one;
@@ -92,8 +69,16 @@ bool TerrainGenerator::GenerateChunk(Vector3i chunkPosition) {
             // Both heights depend on (x, z) only, so they are read once per column of cells.
             const int h = GetTerrainHeight(column.x, column.z);
             const int ih = GetIslandHeight(column.x, column.z);
+            // The 16 cells of this (x, z) share one chunk: it is looked up once, and made only when
+            // the first cell is written, as the map's SetBlock would make it.
+            const Vector3i chunk_position = Chunk::ToChunkPosition(column);
             const Vector3i local = Chunk::ToLocalPosition(column);
-            ColumnCells cells(*map, Chunk::ToChunkPosition(column), local.x, local.z);
+            Chunk* chunk = map->GetChunk(chunk_position);
+            auto is_empty = [&](int y) { return !chunk || chunk->GetBlock(local.x, y, local.z).IsEmpty(); };
+            auto set = [&](Block* block, int y) {
+                if (!chunk) chunk = map->GetChunkInstance(chunk_position);
+                if (chunk) chunk->SetBlock(BlockData(block), local.x, y, local.z);   // none below y = 0
+            };
             // The grids' values for (x, column.y + y, z) lie kSize apart, y = 0 first.
             const float* cave = &caveNoise3D.map[Grid3DIndex(caveNoise3D, column)];
             const float* terrain = &terrainNoise3D.map[Grid3DIndex(terrainNoise3D, column)];
@@ -103,13 +88,13 @@ bool TerrainGenerator::GenerateChunk(Vector3i chunkPosition) {
                 const int g = y * NoiseArray3D::kSize;
                 if (wy <= WATER_LEVEL) {
                     reaches = true;
-                    if (water && cells.IsEmpty(y)) cells.Set(water, y);
+                    if (water && is_empty(y)) set(water, y);
                 }
                 if (wy <= h) {
-                    if (Block* block = ChooseBlock(cave[g], terrain[g])) cells.Set(block, y);
+                    if (Block* block = ChooseBlock(cave[g], terrain[g])) set(block, y);
                     reaches = true;
                 } else if (wy <= ih) {
-                    if (Block* block = ChooseBlock(cave[g], island[g])) cells.Set(block, y);
+                    if (Block* block = ChooseBlock(cave[g], island[g])) set(block, y);
                     reaches = true;
                 }
             }
