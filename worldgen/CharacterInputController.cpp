@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "world/Map.h"
@@ -65,8 +66,10 @@ void CharacterInputController::FixedUpdate() {
 
     const float h = Input::GetAxis("Horizontal");
     const float v = Input::GetAxis("Vertical");
+    const bool moving = h != 0.0f || v != 0.0f;
     Vector3 dir;
-    if (h != 0.0f || v != 0.0f) dir = Vector3::ClampMagnitude({h, 0.0f, v}, 1.0f);
+    if (moving) dir = Vector3::ClampMagnitude({h, 0.0f, v}, 1.0f);
+    if (Animator* a = anim.get()) a->SetBool("Move", moving);
     const Vector3 worldDir = transform().TransformDirection(dir);
 
     CharacterMotorSwimming* water = waterMotor.get();

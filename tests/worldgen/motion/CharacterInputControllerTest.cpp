@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "tests/worldgen/motion/MotionWorld.h"
 
 namespace {
@@ -124,6 +125,22 @@ TEST(CharacterInputController, MovesAlongItsOwnFacingWithTheLengthClampedToOne) 
     w.script->Axis(0.1f, "Horizontal", 0.0f).Axis(0.1f, "Vertical", 0.0f);
     w.t.StepSeconds(0.1);
     EXPECT_EQ(c.motor->inputMoveDirection, Vector3::zero());
+}
+
+TEST(CharacterInputController, TheMoveAnimationFollowsTheMovementAxes) {
+    MotionWorld w;
+    Floor(w);
+    w.script->Axis(0.1f, "Vertical", -0.2f).Axis(0.3f, "Vertical", 0.0f);
+    auto c = w.MakeCharacter({0.0f, 20.5f, 0.0f}, MotionWorld::Player);
+    auto* anim = c.object->AddComponent<Animator>();
+    c.controller->anim = anim;
+    anim->SetBool("Move", true);
+    w.PhysicsStep();
+    EXPECT_FALSE(anim->GetBool("Move"));
+    w.t.StepSeconds(0.2);
+    EXPECT_TRUE(anim->GetBool("Move"));
+    w.t.StepSeconds(0.2);
+    EXPECT_FALSE(anim->GetBool("Move"));
 }
 
 TEST(CharacterInputController, DisablingStopsTheWishedMove) {
