@@ -81,24 +81,28 @@ TEST_F(CreatureStore, KeepsBothStoredRecordsUntouchedAndTakesTheCountFromTheRost
     EXPECT_TRUE(serial.json_inv.empty());
 }
 
-TEST_F(CreatureStore, RecreatesOnlyTheMissingStatsRecord) {
-    Settings::SetString("Inv", kStoredRoster);
-    StartWorld();
-    EXPECT_EQ(Settings::GetString("Inv"), kStoredRoster);
-    EXPECT_EQ(Settings::GetString("Json"), kFreshStatsText);
-    EXPECT_EQ(Serial::inv_count, 2);
-    EXPECT_TRUE(log_.lines.empty());
-}
-
-TEST_F(CreatureStore, RecreatesOnlyTheMissingRoster) {
-    const std::string stats = StatsTextWithEvolvedEve();
-    Settings::SetString("Json", stats);
-    Serial::inv_count = 5;  // left from an earlier world start in this process
-    StartWorld();
-    EXPECT_EQ(Settings::GetString("Json"), stats);
-    EXPECT_EQ(Settings::GetString("Inv"), kFreshRosterText);
-    EXPECT_EQ(Serial::inv_count, 0);
-    EXPECT_TRUE(log_.lines.empty());
+TEST_F(CreatureStore, RecreatesOnlyTheMissingRecord) {
+    struct Case {
+        const char* kept_key;
+        std::string kept_text;
+        const char* missing_key;
+        std::string fresh_text;
+        int want_count;  // the kept roster's count, or 0 for a fresh one
+    };
+    const Case cases[] = {
+        {"Inv", kStoredRoster, "Json", kFreshStatsText, 2},
+        {"Json", StatsTextWithEvolvedEve(), "Inv", kFreshRosterText, 0},
+    };
+    for (const Case& c : cases) {
+        Settings::DeleteAll();
+        Settings::SetString(c.kept_key, c.kept_text);
+        Serial::inv_count = 5;  // left from an earlier world start in this process
+        StartWorld();
+        EXPECT_EQ(Settings::GetString(c.kept_key), c.kept_text) << c.missing_key << " missing";
+        EXPECT_EQ(Settings::GetString(c.missing_key), c.fresh_text) << c.missing_key << " missing";
+        EXPECT_EQ(Serial::inv_count, c.want_count) << c.missing_key << " missing";
+    }
+    EXPECT_TRUE(log_.lines.empty());  // a missing record is not a fault
 }
 
 TEST_F(CreatureStore, FirstTimeLastsFromAFreshStartUntilTheFirstCompletedCatch) {
