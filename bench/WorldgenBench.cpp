@@ -32,7 +32,9 @@ void StoreSeeds() {
 std::vector<std::array<float, 3>> ScatteredPoints(float extent) {
     Random::InitState(17);
     std::vector<std::array<float, 3>> points(kCalls);
-    for (auto& p : points) p = {Random::Range(-extent, extent), Random::Range(-extent, extent), Random::Range(-extent, extent)};
+    for (auto& p : points) {
+        p = {Random::Range(-extent, extent), Random::Range(-extent, extent), Random::Range(-extent, extent)};
+    }
     return points;
 }
 
@@ -47,8 +49,8 @@ void BM_PerlinNoise3D(benchmark::State& state) {
         for (const auto& p : points) sum += noise.PerlinNoise(p[0], p[1], p[2]);
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["ns_per_call"] =
-        benchmark::Counter(static_cast<double>(kCalls), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_call"] = benchmark::Counter(
+        static_cast<double>(kCalls), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PerlinNoise3D)->Unit(benchmark::kMicrosecond);
 

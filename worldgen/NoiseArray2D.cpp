@@ -1,14 +1,17 @@
 // NoiseArray2D.cpp -- bilinear fill of the column grid from noise samples 4 cells apart.
 #include "worldgen/NoiseArray2D.h"
 
+#include "platform/math/Mathf.h"
+
 namespace {
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Unclamped: the weights are always within [0, 1] here.
+inline float Lerp(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 }  // namespace
 
 NoiseArray2D::NoiseArray2D(float scale) : noise(scale), map(kSize * kSize, 0.0f) {}
 
-void NoiseArray2D::GenerateNoise(Vector2i offset_) {
-    offset = offset_;
+void NoiseArray2D::GenerateNoise(Vector2i new_offset) {
+    offset = new_offset;
     // 25 blocks of 4 x 4, each sampling its own four corners (shared corners are evaluated
     // again): 100 evaluations. The last block per axis only reaches indices 16 and 17.
     for (int x = 0; x < kSize; x += step) {

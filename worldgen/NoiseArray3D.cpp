@@ -1,14 +1,17 @@
 // NoiseArray3D.cpp -- trilinear fill of the chunk grid from noise samples 4 cells apart.
 #include "worldgen/NoiseArray3D.h"
 
+#include "platform/math/Mathf.h"
+
 namespace {
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Unclamped: the weights are always within [0, 1] here.
+inline float Lerp(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 }  // namespace
 
 NoiseArray3D::NoiseArray3D(float scale) : noise(scale), map(kSize * kSize * kSize, 0.0f) {}
 
-void NoiseArray3D::GenerateNoise(Vector3i offset_) {
-    offset = offset_;
+void NoiseArray3D::GenerateNoise(Vector3i new_offset) {
+    offset = new_offset;
     const float s = noise.scale;
     // 125 blocks of 4 x 4 x 4, each sampling its own eight corners: 1 000 evaluations. The last
     // block per axis only reaches indices 16 and 17.

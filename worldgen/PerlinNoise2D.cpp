@@ -5,7 +5,7 @@
 #include "platform/services/Random.h"
 #include "platform/store/Settings.h"
 
-PerlinNoise2D::PerlinNoise2D(float scale_) : scale(scale_) {
+PerlinNoise2D::PerlinNoise2D(float noise_scale) : scale(noise_scale) {
     float first1 = Settings::GetFloat("First1");
     float first2 = Settings::GetFloat("First2");
     // Only the pair (0, 0) counts as "no seed yet"; one zero of two is a valid stored seed.

@@ -3,10 +3,14 @@
 
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/services/Random.h"
 #include "platform/store/Settings.h"
 
 namespace {
+
+// Unclamped: the weights are always within [0, 1] here.
+inline float Lerp(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 
 constexpr const char* kSeedKey = "Perlin3D";
 constexpr float kTwoPi = 6.2831855f;
@@ -18,11 +22,9 @@ inline int FloorToInt(float v) {
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
 }  // namespace
 
-PerlinNoise3D::PerlinNoise3D(float scale_) : scale(scale_) {
+PerlinNoise3D::PerlinNoise3D(float noise_scale) : scale(noise_scale) {
     int k;
     if (Settings::HasKey(kSeedKey)) {
         // A stored seed outside 0..255 (an edited or damaged store) would index past both

@@ -5,13 +5,13 @@
 #include "world/Chunk.h"
 #include "world/Map.h"
 
-TerrainGenerator::TerrainGenerator(Map& map_)
+TerrainGenerator::TerrainGenerator(Map& world_map)
     : terrainNoise(0.02f),
       terrainNoise3D(1.0f / 30.0f),
       islandNoise(1.0f / 140.0f),
       islandNoise3D(0.025f),
       caveNoise3D(0.02f),
-      map(&map_) {
+      map(&world_map) {
     terrainNoise.SetOctaves(1);
     islandNoise.SetOctaves(4);
     if (BlockSet* set = map->GetBlockSet()) {

@@ -12,8 +12,8 @@ class Block;
 class Map;
 
 // Builds its five noise grids at construction, which reads or creates the world seeds. All writes
-// use the map's plain SetBlock: no light and no mesh work (the world generator does both once per
-// column afterwards).
+// are plain cell writes (the map's or the chunk's SetBlock): no light and no mesh work (the world
+// generator does both once per column afterwards).
 class TerrainGenerator {
 public:
     static constexpr int32_t WATER_LEVEL = 50;

@@ -12,9 +12,10 @@ constexpr int kTrunkHeight = 8;
 constexpr int kCrownLift = 6;
 }  // namespace
 
-TreeGenerator::TreeGenerator(Map& map_, Block* wood_, Block* leaves_) : map(&map_), wood(wood_), leaves(leaves_) {}
+TreeGenerator::TreeGenerator(Map& world_map, Block* wood_block, Block* leaves_block)
+    : map(&world_map), wood(wood_block), leaves(leaves_block) {}
 
-TreeGenerator::TreeGenerator(Map& map_) : map(&map_), wood(nullptr), leaves(nullptr) {
+TreeGenerator::TreeGenerator(Map& world_map) : map(&world_map), wood(nullptr), leaves(nullptr) {
     if (BlockSet* set = map->GetBlockSet()) {
         wood = set->GetBlock("Wood");
         leaves = set->GetBlock("Leaves");

@@ -148,7 +148,8 @@ TEST(PerlinNoise3D, IsTheTrilinearBlendOfTheEightCornerDots) {
     EXPECT_NE(noise.PerlinNoise(x, y, z), 0.0f);
     // The hash wraps negative lattice coordinates through the table.
     EXPECT_EQ(PerlinNoise3D::Index(-1, 0, 0), PerlinNoise3D::Index(255, 0, 0));
-    EXPECT_EQ(PerlinNoise3D::Index(3, -2, 7), PerlinNoise3D::perm[(3 + PerlinNoise3D::perm[(-2 + PerlinNoise3D::perm[7]) & 255]) & 255]);
+    const int16_t* perm = PerlinNoise3D::perm;
+    EXPECT_EQ(PerlinNoise3D::Index(3, -2, 7), perm[(3 + perm[(-2 + perm[7]) & 255]) & 255]);
 }
 
 TEST(PerlinNoise3D, IsContinuousAcrossNegativeLatticePlanes) {

@@ -287,7 +287,9 @@ TEST_F(TerrainGeneratorTest, SameSeedsGiveIdenticalColumnsAndOtherSeedsDoNot) {
     for (auto [cx, cz] : order) {
         for (int z = cz * 16; z < cz * 16 + 16; ++z) {
             for (int x = cx * 16; x < cx * 16 + 16; ++x) {
-                for (int y = 0; y < 128; ++y) ASSERT_EQ(a.GetBlock(x, y, z), b.GetBlock(x, y, z)) << x << " " << y << " " << z;
+                for (int y = 0; y < 128; ++y) {
+                    ASSERT_EQ(a.GetBlock(x, y, z), b.GetBlock(x, y, z)) << x << " " << y << " " << z;
+                }
             }
         }
     }
