@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/math/Mathf.h"
 #include "world/Vector3i.h"
+#include "worldgen/CharacterCollider.h"
 #include "worldgen/Contact.h"
-
-class CharacterCollider;
 
 // Blocks are unit cubes centred on their cell: cell (i, j, k) spans [i - 0.5, i + 0.5] and so on.
 class BlockCharacterCollision {
@@ -19,7 +19,13 @@ public:
 
     // a = the point of the block's cube nearest to `point` (each coordinate clamped into the
     // cube), b = `point`.
-    static Contact GetClosestPoint(const Vector3i& blockPosition, Vector3 point);
+    // Inline: the collision scan asks it for every solid cell of a capsule's box.
+    static Contact GetClosestPoint(const Vector3i& blockPosition, Vector3 point) {
+        const Vector3 b = blockPosition;
+        return {{Mathf::Clamp(point.x, b.x - 0.5f, b.x + 0.5f), Mathf::Clamp(point.y, b.y - 0.5f, b.y + 0.5f),
+                 Mathf::Clamp(point.z, b.z - 0.5f, b.z + 0.5f)},
+                point};
+    }
 
     // The contact between the block and the capsule of `collider` standing at
     // `characterPosition`, or none when they are further apart than the radius (touching at
@@ -30,11 +36,18 @@ public:
                                                            const CharacterCollider& collider, bool isPlayer);
 
     // The contact test alone, with no obstacle signal: whether the capsule touches the block.
-    static bool Touches(const Vector3i& blockPosition, Vector3 characterPosition, const CharacterCollider& collider);
+    static bool Touches(const Vector3i& blockPosition, Vector3 characterPosition, const CharacterCollider& collider) {
+        return ClosestToCapsule(blockPosition, characterPosition, collider).sqrDistance() <=
+               collider.radius * collider.radius;
+    }
 
 private:
     // The nearer of the two sphere centres' closest points (the lower sphere's on a tie).
     static Contact ClosestToCapsule(const Vector3i& blockPosition, Vector3 characterPosition,
-                                    const CharacterCollider& collider);
+                                    const CharacterCollider& collider) {
+        const Contact c1 = GetClosestPoint(blockPosition, characterPosition + collider.bottom());
+        const Contact c2 = GetClosestPoint(blockPosition, characterPosition + collider.top());
+        return c2.sqrDistance() < c1.sqrDistance() ? c2 : c1;
+    }
     static void RaiseObstacleSignal(const CharacterCollider& collider, bool isPlayer);
 };

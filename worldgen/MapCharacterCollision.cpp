@@ -39,6 +39,9 @@ std::optional<Contact> MapCharacterCollision::GetClosestContact(const Map& map, 
         for (int y = box.min.y; y <= box.max.y; ++y)
             for (int z = box.min.z; z <= box.max.z; ++z) {
                 if (!map.GetBlock(x, y, z).IsSolid()) continue;
+                // Most solid cells of the box are out of reach; only the touching ones are measured
+                // (and only they raise the obstacle signal).
+                if (!BlockCharacterCollision::Touches(Vector3i(x, y, z), p, collider)) continue;
                 const std::optional<Contact> c =
                     BlockCharacterCollision::GetContactBlockCharacter(Vector3i(x, y, z), p, collider, isPlayer);
                 if (!c || !(c->delta().magnitude() > kSmallestPositive)) continue;
