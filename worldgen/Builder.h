@@ -1,0 +1,114 @@
+// Builder.h -- the player's block editing (aim, removal, placement) and the saving of the world's edits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
+#include "platform/math/Vector3.h"
+#include "platform/routine/Routine.h"
+#include "world/BlockDirection.h"
+#include "world/Vector3i.h"
+#include "worldgen/MyBlocks.h"
+
+class Block;
+class BlockSet;
+class CharacterCollider;
+class GameObject;
+class Map;
+class Transform;
+
+// On the player's object. The terrain is never saved (it comes back from the world seeds); what
+// is saved is the player's position and the chronological list of every edit, which is replayed
+// onto the regenerated terrain once loading ends and again after every column built in play.
+// Mouse button 0 removes the aimed block, button 1 places the selected type against the aimed face.
+class Builder : public Component {
+public:
+    static constexpr float kAimDistance = 10.0f;
+
+    // Editor: the template of the aim marker. Our choice: the template and the copy made of it at
+    // creation are two fields, `cursorTemplate` and `cursor`.
+    PrefabRef cursorTemplate;
+    Ref<GameObject> cursor;
+    // The camera among the player's children, found at creation.
+    Ref<Transform> cameraTrans;
+    // On the same object, found at creation.
+    Ref<CharacterCollider> characterCollider;
+    // The scene's map, found at creation.
+    Ref<Map> map;
+    // The type to place; none places nothing. Chosen in the inventory window.
+    Block* selectedBlock = nullptr;
+    // The edit list: four parallel lists, entry k of each describing the k-th edit.
+    std::vector<std::string> names_blocks;
+    std::vector<Vector3> blocks_coord;
+    std::vector<bool> set_destr;
+    std::vector<int32_t> blocks_dir;
+    MyBlocks mb;
+    std::string json_string;
+    // Copies of the four lists, refreshed after every edit and before every replay.
+    std::vector<std::string> name_blocks_now;
+    std::vector<Vector3> blocks_pos_now;
+    std::vector<bool> set_destr_now;
+    std::vector<int32_t> blocks_dir_now;
+    Ref<BlockSet> bs;
+    // The saved player position; (0, 100, 0) until a save is read. The world generator loads
+    // the columns around it.
+    static inline Vector3 player_save_pos{0.0f, 100.0f, 0.0f};
+    // Editor: the object carrying the WorldGenerator.
+    Ref<GameObject> world_gen;
+
+    // Reads the saved edits and position (an unreadable "Blocks" text is set aside and read as
+    // none), finds the camera, the collider and the map, and places a copy of the cursor.
+    void Awake() override;
+    // Takes the block set from the map when the map woke after this component.
+    void Start() override;
+    // Removal on button 0, then placement on button 1, then the cursor.
+    void Update() override;
+    // Going to the background saves; coming back does nothing.
+    void OnApplicationPause(bool paused) override;
+
+    void SetSelectedBlock(Block* block) { selectedBlock = block; }
+    Block* GetSelectedBlock() const { return selectedBlock; }
+    // The aimed cell: just inside the block hit (inside) or just in front of its face, within
+    // kAimDistance of the camera along its forward direction; none without a hit.
+    std::optional<Vector3i> GetCursor(bool inside) const;
+    // The horizontal facing of `direction`: along z when |z| >= |x|, else along x.
+    static BlockDirection GetDirection(Vector3 direction);
+    static int32_t DirectionSerialize(BlockDirection direction);
+    static BlockDirection DirectionDEserialize(int32_t stored);
+
+    // Saves the trees (through the world generator), then the edits and the player's position.
+    void Save_butt();
+    // Loads the main menu; saves nothing.
+    void menuSave();
+    // Clears the whole store but the coin count and loads the game scene again.
+    void New_World_button();
+
+    // Replay after a column was built: waits 1.5 s, then places within 80 cells (x) and 85
+    // cells (z) of the player.
+    Routine load_new_chunk();
+    // Replay at the end of loading: places within 100 cells, then moves the player to the saved position.
+    Routine blocks_LOADING();
+
+    // The removal of step 1 at cell c: records it and empties the cell.
+    void RemoveBlock(Vector3i c);
+    // The placement of step 2 at cell c; false when refused (inside the capsule) or when no type
+    // is selected.
+    bool PlaceBlock(Vector3i c);
+    // Every edit, in list order, onto the map: removals everywhere, placements only strictly
+    // inside the window of half sizes (halfX, halfZ) around the player's position.
+    void ReplayEdits(float halfX, float halfZ);
+    size_t EditCount() const { return names_blocks.size(); }
+
+private:
+    void AppendEdit(std::string name, Vector3i cell, bool placed, int32_t direction);
+    // Appends the entries the copies lack (after an edit) or copies the lists whole (replays).
+    void RefreshArrays(bool whole);
+    void ReadSave();
+    // The facing every edit records: toward the player (the player's back direction).
+    BlockDirection FacingPlayer() const;
+};
