@@ -41,8 +41,10 @@ struct Vector3 {
     }
     static float Distance(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude(); }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vector3 Min(Vector3 a, Vector3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
-    static Vector3 Max(Vector3 a, Vector3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
+    // Per component as std::fmin / std::fmax (a NaN component yields the other one), written out
+    // so that bounds over thousands of vertices need no library call per component.
+    static Vector3 Min(Vector3 a, Vector3 b) { return {MinOf(a.x, b.x), MinOf(a.y, b.y), MinOf(a.z, b.z)}; }
+    static Vector3 Max(Vector3 a, Vector3 b) { return {MaxOf(a.x, b.x), MaxOf(a.y, b.y), MaxOf(a.z, b.z)}; }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return LerpUnclamped(a, b, t);
@@ -99,6 +101,10 @@ struct Vector3 {
     Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
     bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(Vector3 o) const { return !(*this == o); }
+
+private:
+    static constexpr float MinOf(float a, float b) { return (a < b || b != b) ? a : b; }
+    static constexpr float MaxOf(float a, float b) { return (a > b || b != b) ? a : b; }
 };
 
 inline Vector3 operator*(float s, Vector3 v) { return v * s; }
