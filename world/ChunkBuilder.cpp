@@ -22,8 +22,10 @@ void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
     bool captured = false;
     size_t cell = 0;
     for (int z = 0; z < Chunk::SIZE_Z; ++z)
-        for (int y = 0; y < Chunk::SIZE_Y; ++y)
-            for (int x = 0; x < Chunk::SIZE_X; ++x, ++cell) {
+        for (int y = 0; y < Chunk::SIZE_Y; ++y) {
+            // Box index of local (0, y, z): the box starts one cell before the chunk on each axis.
+            int p = ((z + 1) * ChunkNeighbourhood::kSize + (y + 1)) * ChunkNeighbourhood::kSize + 1;
+            for (int x = 0; x < Chunk::SIZE_X; ++x, ++cell, ++p) {
                 if (chunk.blocks[cell].IsEmpty()) continue;
                 const Vector3i local(x, y, z);
                 const Vector3i world = origin + local;
@@ -32,15 +34,21 @@ void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
                     g_cells.Capture(*chunk.GetMap(), chunk);
                     captured = true;
                 }
-                switch (g_cells.Kind(world)) {
-                    case BlockKind::Cube: CubeBuilder::Build(local, world, g_cells, meshData, onlyLight); break;
+                switch (g_cells.KindAt(p)) {
+                    case BlockKind::Cube:
+                        // Buried cubes are most of the ground; they would test six hidden faces.
+                        if (!g_cells.IsEnclosed(p)) CubeBuilder::Build(local, world, g_cells, meshData, onlyLight);
+                        break;
+                    case BlockKind::Fluid:
+                        if (!g_cells.IsEnclosed(p)) FluidBuilder::Build(local, world, g_cells, meshData, onlyLight);
+                        break;
                     case BlockKind::Cross: CrossBuilder::Build(local, world, g_cells, meshData, onlyLight); break;
                     case BlockKind::Cactus: CactusBuilder::Build(local, world, g_cells, meshData, onlyLight); break;
-                    case BlockKind::Fluid: FluidBuilder::Build(local, world, g_cells, meshData, onlyLight); break;
                     case BlockKind::None:
                     case BlockKind::Other: break;
                 }
             }
+        }
 }
 
 std::shared_ptr<Mesh> ChunkBuilder::BuildChunk(std::shared_ptr<Mesh> mesh, const Chunk& chunk) {

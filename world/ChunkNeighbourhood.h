@@ -7,10 +7,10 @@
 #include "platform/math/Color.h"
 #include "world/BlockData.h"
 #include "world/BlockKind.h"
+#include "world/Chunk.h"
 #include "world/Vector3i.h"
 
 class Block;
-class Chunk;
 class Map;
 
 // Meshing reads each cell around a face many times (a vertex colour averages up to four cells
@@ -26,29 +26,52 @@ public:
     static constexpr int kSize = 18;
     static constexpr int kCells = kSize * kSize * kSize;
 
+    // Steps between the indices of neighbouring cells of the box.
+    static constexpr int kStepX = 1;
+    static constexpr int kStepY = kSize;
+    static constexpr int kStepZ = kSize * kSize;
+
     void Capture(const Map& map, const Chunk& chunk);
 
-    BlockKind Kind(const Vector3i& world) const { return static_cast<BlockKind>(flags_[Index(world)] & kKindMask); }
-    // Empty, or a block whose `alpha` is set.
-    bool IsAlpha(const Vector3i& world) const { return (flags_[Index(world)] & kAlpha) != 0; }
-    // Kind and transparency of the cell in one read (see kKindMask, kAlpha).
-    uint8_t Flags(const Vector3i& world) const { return flags_[Index(world)]; }
-    // BuildUtils::GetBlockColor of the cell.
-    Color GetBlockColor(const Vector3i& world) const {
-        const int i = Index(world);
-        const float block = kChannel[block_light_[i]];
-        return Color(block, block, block, kChannel[sun_light_[i]]);
+    // Box index of a world position inside the box; neighbours are one step away on each axis.
+    int IndexOf(const Vector3i& w) const {
+        return ((w.z - origin_.z) * kSize + (w.y - origin_.y)) * kSize + (w.x - origin_.x);
     }
+
+    BlockKind Kind(const Vector3i& world) const { return KindAt(IndexOf(world)); }
+    // Empty, or a block whose `alpha` is set.
+    bool IsAlpha(const Vector3i& world) const { return IsAlphaAt(IndexOf(world)); }
+    // Kind and transparency of the cell in one read (see kKindMask, kAlpha).
+    uint8_t Flags(const Vector3i& world) const { return FlagsAt(IndexOf(world)); }
+    // BuildUtils::GetBlockColor of the cell.
+    Color GetBlockColor(const Vector3i& world) const { return ColorAt(IndexOf(world)); }
     // A cell of the captured chunk itself (not of the border).
-    const BlockData& GetBlock(const Vector3i& world) const;
+    const BlockData& GetBlock(const Vector3i& world) const { return chunk_->GetBlock(Chunk::ToLocalPosition(world)); }
+
+    // The same by box index.
+    uint8_t FlagsAt(int i) const { return flags_[static_cast<size_t>(i)]; }
+    BlockKind KindAt(int i) const { return static_cast<BlockKind>(FlagsAt(i) & kKindMask); }
+    bool IsAlphaAt(int i) const { return (FlagsAt(i) & kAlpha) != 0; }
+    Color ColorAt(int i) const {
+        const float block = BlockChannelAt(i);
+        return Color(block, block, block, SunChannelAt(i));
+    }
+    // All six face neighbours are opaque cubes: no face of a cube or fluid here can show.
+    bool IsEnclosed(int i) const {
+        return FlagsAt(i - kStepX) == kOpaqueCube && FlagsAt(i + kStepX) == kOpaqueCube &&
+               FlagsAt(i - kStepY) == kOpaqueCube && FlagsAt(i + kStepY) == kOpaqueCube &&
+               FlagsAt(i - kStepZ) == kOpaqueCube && FlagsAt(i + kStepZ) == kOpaqueCube;
+    }
+    // Block light level / 15 and sun light level / 15.
+    float BlockChannelAt(int i) const { return kChannel[block_light_[static_cast<size_t>(i)]]; }
+    float SunChannelAt(int i) const { return kChannel[sun_light_[static_cast<size_t>(i)]]; }
 
     static constexpr uint8_t kKindMask = 0x07;
     static constexpr uint8_t kAlpha = 0x08;
+    // The flags of an opaque cube: the one neighbour that hides a cube's face.
+    static constexpr uint8_t kOpaqueCube = static_cast<uint8_t>(BlockKind::Cube);
 
 private:
-    int Index(const Vector3i& w) const {
-        return ((w.z - origin_.z) * kSize + (w.y - origin_.y)) * kSize + (w.x - origin_.x);
-    }
     // Kind and alpha bit of a block type; remembered for the types met during one capture.
     uint8_t FlagsOf(const Block* block);
 
@@ -61,13 +84,16 @@ private:
     std::array<uint8_t, kCells> block_light_{};
     std::array<uint8_t, kCells> sun_light_{};
 
+    // Kinds of the block types met, by blockId (the catalogue index), valid for one capture:
+    // a cell's flags are then one table read instead of a type test.
     struct KnownType {
-        const Block* block;
-        uint8_t flags;
+        const Block* block = nullptr;
+        uint32_t capture = 0;
+        uint8_t kind = 0;
     };
-    static constexpr int kKnownTypes = 32;
-    std::array<KnownType, kKnownTypes> known_{};
-    int known_count_ = 0;
+    std::array<KnownType, 256> by_id_{};
+    uint32_t capture_ = 0;
+    // The type of the cell before, which most cells repeat.
     const Block* last_block_ = nullptr;
     uint8_t last_flags_ = 0;
 };
