@@ -95,6 +95,10 @@ public:
     Routine Building();
     Routine GenerateColumn(int cx, int cz);
     Routine BuildColumn(int cx, int cz);
+    // The column's tree decision, made by GenerateColumn once the terrain stands: a first
+    // decision plants (chance 0.2, foot at 51 or above) or refuses on a dirt top and records
+    // either; a column decided before gets its recorded tree again when the foot cell is free.
+    void DecideTree(int cx, int cz);
 
     // What a run report shows: the frame in which loading ended (0 while loading), the columns
     // built and the chunk meshes requested since creation.
@@ -105,8 +109,6 @@ public:
 private:
     // After the column's cells are taken: terrain and tree, sun light, grass, meshes.
     Routine MakeColumn(int cx, int cz);
-    // The tree decision of step 2 of a column, once its terrain stands.
-    void DecideTree(int cx, int cz);
     void ReadTrees();
     // The centre of a play pass; false when there is none (no camera and no player).
     bool PlayCentre(Vector3& centre);
