@@ -174,7 +174,7 @@ long DesktopWindow::RunFrames(Engine& engine, long frames) {
     Attach(engine);
     long done = 0;
     while ((frames < 0 || done < frames) && !quitting()) {
-        const bool keep = frames >= 0 && done == frames - 1;
+        const bool keep = options_.keepLastFrame && frames >= 0 && done == frames - 1;
         if (!Frame(engine, keep)) break;
         ++done;
     }

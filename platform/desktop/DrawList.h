@@ -28,10 +28,11 @@ struct DrawItem {
     bool cullBackFaces = true;
 };
 
-// Queues at or below this one are solid: sorted to change state as rarely as possible. Above it
-// surfaces blend with what is behind them and are drawn back to front.
+// Queues at or below this one are solid: drawn nearest first, so that the depth test rejects
+// hidden pixels before they are shaded (fill rate is what a software rasteriser runs out of
+// first). Above it surfaces blend with what is behind them and are drawn back to front.
 constexpr int kLastSolidQueue = 2500;
 
-// Ascending queue. Solid queues: grouped by material, then mesh. Blended queues: ascending
-// sortingOrder, then farthest first. Equal items keep their order (stable).
+// Ascending queue. Solid queues: nearest first, equal distances grouped by material and mesh.
+// Blended queues: ascending sortingOrder, then farthest first. Equal items keep their order.
 void SortDrawItems(std::vector<DrawItem>& items);

@@ -1,4 +1,4 @@
-// SceneRenderer.cpp -- cameras, culling, draw order and the surface program's uniforms.
+// SceneRenderer.cpp -- cameras, culling, still-mesh batching, draw order and the surface programs.
 #include "platform/desktop/SceneRenderer.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/Gl.h"
-#include "platform/desktop/ShaderSources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
@@ -24,15 +23,18 @@
 
 namespace {
 
+using shader_sources::SurfaceVariant;
+
 // GPU copies not drawn for this many frames are freed (and come back when drawn again).
 constexpr uint64_t kIdleFrames = 600;
+// Bands of the sky strip, bottom to top.
+constexpr int kSkyBands = 32;
 
-bool OnLayer(const Camera& camera, const GameObject& obj) {
-    const int layer = obj.layer;
+bool OnLayer(const Camera& camera, int layer) {
     return layer < 0 || layer > 31 || ((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) != 0;
 }
 
-int ShadingOf(ShaderKind kind) {
+shader_sources::Shading ShadingOf(ShaderKind kind) {
     using namespace shader_sources;
     switch (kind) {
         case ShaderKind::Standard: return kStandard;
@@ -42,6 +44,8 @@ int ShadingOf(ShaderKind kind) {
     }
     return kStandard;
 }
+
+bool Batchable(const Material& m) { return m.blend == BlendMode::Opaque || m.blend == BlendMode::Cutout; }
 
 }  // namespace
 
@@ -53,10 +57,6 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     using namespace shader_sources;
-    if (!surface_.Build(kSurfaceVertex, kSurfaceFragment)) {
-        error_ = "surface shader: " + surface_.error();
-        return false;
-    }
     if (!sky_.Build(kSkyVertex, kSkyFragment)) {
         error_ = "sky shader: " + sky_.error();
         return false;
@@ -66,15 +66,28 @@ bool SceneRenderer::Init() {
     default_material_ = Material::Create(ShaderKind::Standard);
     sprite_material_ = Material::Create(ShaderKind::Unlit, BlendMode::Transparent);
     particle_material_ = Material::Create(ShaderKind::Particle, BlendMode::Transparent);
-    surface_.Use();
-    glUniform1i(surface_.Uniform("u_texture"), 0);
+    // The common variant is built now so that a shader the driver refuses shows at start-up.
+    SurfaceVariant standard;
+    if (!programs_[static_cast<size_t>(standard.key())].program.Build(kSurfaceVertex, kSurfaceFragment,
+                                                                     standard.Defines())) {
+        error_ = "surface shader: " + programs_[static_cast<size_t>(standard.key())].program.error();
+        return false;
+    }
     return true;
+}
+
+const Material& SceneRenderer::MaterialFor(const Renderer& renderer, int submesh) const {
+    const auto& mats = renderer.materials;
+    if (mats.empty()) return *default_material_;
+    const Material* m = mats[std::min(static_cast<size_t>(submesh), mats.size() - 1)].get();
+    return m ? *m : *default_material_;
 }
 
 void SceneRenderer::RenderFrame(int width, int height) {
     ++frame_;
     stats_ = RenderStats{};
     Camera::SetScreenSize(width, height);
+    GatherDrawables();
     std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -87,10 +100,58 @@ void SceneRenderer::RenderFrame(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     if (frame_ % 120 == 0) {
         meshes_.Sweep(frame_, kIdleFrames);
         textures_.Sweep(frame_, kIdleFrames);
         targets_.Sweep(frame_, kIdleFrames);
+    }
+}
+
+void SceneRenderer::GatherDrawables() {
+    drawables_.clear();
+    if (batching_) batcher_.BeginFrame();
+    for (Renderer* renderer : RenderList::renderers()) {
+        if (!renderer || !renderer->isActiveAndEnabled() || !renderer->HasSomethingToDraw()) continue;
+        Drawable d;
+        d.renderer = renderer;
+        d.model = renderer->transform().localToWorldMatrix();
+        d.bounds = Renderer::TransformBounds(d.model, renderer->localBounds());
+        d.layer = renderer->gameObject().layer;
+        drawables_.push_back(d);
+        if (!batching_) continue;
+        auto* mr = dynamic_cast<MeshRenderer*>(renderer);
+        MeshFilter* filter = mr ? mr->filter() : nullptr;
+        if (!filter || !filter->mesh) continue;
+        const auto& mats = renderer->materials;
+        const Drawable& kept = drawables_.back();
+        for (int s = 0; s < filter->mesh->subMeshCount(); ++s) {
+            if (filter->mesh->GetTriangles(s).empty()) continue;
+            const std::shared_ptr<Material>* m =
+                mats.empty() ? nullptr : &mats[std::min(static_cast<size_t>(s), mats.size() - 1)];
+            if (!m || !*m) m = &default_material_;
+            if (!Batchable(**m)) continue;
+            StaticBatcher::Offer offer;
+            offer.rendererId = renderer->GetInstanceID();
+            offer.submesh = s;
+            offer.mesh = &filter->mesh;
+            offer.material = m;
+            offer.model = &kept.model;
+            offer.worldBounds = kept.bounds;
+            offer.layer = kept.layer;
+            batcher_.Add(offer);
+        }
+    }
+    if (!batching_) return;
+    stats_.batchRebuilds = batcher_.EndFrame();
+    for (Drawable& d : drawables_) {
+        auto* mr = dynamic_cast<MeshRenderer*>(d.renderer);
+        MeshFilter* filter = mr ? mr->filter() : nullptr;
+        if (!filter || !filter->mesh) continue;
+        d.batched = true;
+        const uint64_t id = d.renderer->GetInstanceID();
+        for (int s = 0; s < filter->mesh->subMeshCount() && d.batched; ++s)
+            if (!filter->mesh->GetTriangles(s).empty() && !batcher_.IsBatched(id, s)) d.batched = false;
     }
 }
 
@@ -110,6 +171,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, int screenWidth, int scre
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
     if (w <= 0 || h <= 0 || x >= target_w || y >= target_h) return;
     ++stats_.cameras;
+    ++camera_stamp_;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -119,10 +181,14 @@ void SceneRenderer::RenderCamera(const Camera& camera, int screenWidth, int scre
 
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(camera);
+        case CameraClearFlags::Skybox: {
+            // The sky fills what stays uncovered later; clearing the colour as well lets a tiled
+            // rasteriser start from cleared tiles instead of loading last frame's pixels.
+            const Color c = RenderSettings::horizonColor;
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
+        }
         case CameraClearFlags::SolidColor: {
             const Color c = camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1.0f);
@@ -134,15 +200,19 @@ void SceneRenderer::RenderCamera(const Camera& camera, int screenWidth, int scre
     }
 
     Collect(camera);
-    DrawItems();
+    DrawItems(camera, camera.clearFlags == CameraClearFlags::Skybox);
 }
 
 void SceneRenderer::DrawSky(const Camera& camera) {
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane behind everything solid already drawn: only uncovered pixels are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     blend_state_ = cull_state_ = -1;
     sky_.Use();
+    bound_program_ = nullptr;
     const Transform& t = camera.transform();
     const Vector3 f = t.forward(), rgt = t.right(), up = t.up();
     glUniform3f(sky_.Uniform("u_forward"), f.x, f.y, f.z);
@@ -157,8 +227,9 @@ void SceneRenderer::DrawSky(const Camera& camera) {
     const Color sky = RenderSettings::skyColor, horizon = RenderSettings::horizonColor;
     glUniform3f(sky_.Uniform("u_skyColor"), sky.r, sky.g, sky.b);
     glUniform3f(sky_.Uniform("u_horizonColor"), horizon.r, horizon.g, horizon.b);
+    glUniform1f(sky_.Uniform("u_bands"), static_cast<float>(kSkyBands));
     glBindVertexArray(sky_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyBands + 1));
     ++stats_.drawCalls;
     bound_vertices_ = nullptr;
     bound_material_ = nullptr;
@@ -171,42 +242,58 @@ void SceneRenderer::Collect(const Camera& camera) {
     const Transform& cam_t = camera.transform();
     const Vector3 cam_right = cam_t.right(), cam_up = cam_t.up();
 
-    for (Renderer* renderer : RenderList::renderers()) {
-        if (!renderer || !renderer->isActiveAndEnabled()) continue;
-        const GameObject& obj = renderer->gameObject();
-        if (!OnLayer(camera, obj) || !renderer->HasSomethingToDraw()) continue;
-        const Matrix4x4 model = renderer->transform().localToWorldMatrix();
-        const Bounds world = Renderer::TransformBounds(model, renderer->localBounds());
-        if (!frustum.Intersects(world)) continue;
-        const float distance = Vector3::Distance(world.center, camera_position_);
+    if (batching_) {
+        for (StaticBatcher::Batch* batch : batcher_.batches()) {
+            if (!OnLayer(camera, batch->layer) || !frustum.Intersects(batch->bounds)) continue;
+            if (batch->gpu.Sync(*batch->mesh).geometry) ++stats_.meshUploads;
+            DrawItem item;
+            item.material = batch->material.get();
+            item.mesh = &batch->gpu;
+            item.submesh = 0;
+            item.queue = item.material->renderQueue();
+            item.distance = Vector3::Distance(batch->bounds.center, camera_position_);
+            item.cullBackFaces = item.material->blend == BlendMode::Opaque;
+            items_.push_back(item);
+            ++stats_.batches;
+            stats_.batchedSubmeshes += batch->members;
+        }
+    }
+
+    for (const Drawable& d : drawables_) {
+        if (d.batched) continue;
+        Renderer* renderer = d.renderer;
+        if (!OnLayer(camera, d.layer) || !frustum.Intersects(d.bounds)) continue;
+        const float distance = Vector3::Distance(d.bounds.center, camera_position_);
 
         if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
             MeshFilter* filter = mr->filter();
             if (!filter || !filter->mesh) continue;
-            GpuMesh& gpu = meshes_.Get(filter->mesh, frame_);
-            const MeshUploadPlan plan = gpu.Sync(*filter->mesh);
-            if (plan.geometry) ++stats_.meshUploads;
-            else if (plan.colors) ++stats_.colorUploads;
-            for (int s = 0; s < gpu.subMeshCount(); ++s) {
-                if (gpu.SubmeshEmpty(s)) continue;
-                const auto& mats = renderer->materials;
-                const Material* m = mats.empty() ? default_material_.get()
-                                                 : mats[std::min(static_cast<size_t>(s), mats.size() - 1)].get();
-                if (!m) m = default_material_.get();
+            const uint64_t id = renderer->GetInstanceID();
+            GpuMesh* gpu = nullptr;
+            for (int s = 0; s < filter->mesh->subMeshCount(); ++s) {
+                if (batching_ && batcher_.IsBatched(id, s)) continue;
+                if (!gpu) {
+                    gpu = &meshes_.Get(filter->mesh, frame_);
+                    const MeshUploadPlan plan = gpu->Sync(*filter->mesh);
+                    if (plan.geometry) ++stats_.meshUploads;
+                    else if (plan.colors) ++stats_.colorUploads;
+                }
+                if (gpu->SubmeshEmpty(s)) continue;
+                const Material& m = MaterialFor(*renderer, s);
                 DrawItem item;
-                item.material = m;
-                item.mesh = &gpu;
+                item.material = &m;
+                item.mesh = gpu;
                 item.submesh = s;
-                item.model = model;
-                item.queue = m->renderQueue();
+                item.model = d.model;
+                item.queue = m.renderQueue();
                 item.sortingOrder = renderer->sortingOrder;
                 item.distance = distance;
                 // Cutout surfaces are plants and leaves made of single quads, seen from both sides.
-                item.cullBackFaces = m->blend == BlendMode::Opaque;
+                item.cullBackFaces = m.blend == BlendMode::Opaque;
                 items_.push_back(item);
             }
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(renderer)) {
-            const BillboardBatch::Range range = billboards_.AppendSprite(*sr, model);
+            const BillboardBatch::Range range = billboards_.AppendSprite(*sr, d.model);
             if (range.count == 0) continue;
             const Material* m = sr->material() ? sr->material().get() : sprite_material_.get();
             DrawItem item;
@@ -223,7 +310,7 @@ void SceneRenderer::Collect(const Camera& camera) {
     }
     for (ParticleSystem* system : RenderList::particleSystems()) {
         if (!system || !system->isActiveAndEnabled() || system->particleCount() == 0) continue;
-        if (!OnLayer(camera, system->gameObject())) continue;
+        if (!OnLayer(camera, system->gameObject().layer)) continue;
         const BillboardBatch::Range range = billboards_.AppendParticles(*system, cam_right, cam_up);
         if (range.count == 0) continue;
         DrawItem item;
@@ -264,72 +351,106 @@ unsigned SceneRenderer::RenderTextureId(const std::shared_ptr<RenderTexture>& ta
     return gpu.Sync(*target) ? gpu.colorTexture() : 0;
 }
 
-void SceneRenderer::ApplyMaterial(const Material& m) {
-    glUniform4f(surface_.Uniform("u_color"), m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1i(surface_.Uniform("u_shading"), ShadingOf(m.shader));
-    glUniform1f(surface_.Uniform("u_alphaCutoff"), m.blend == BlendMode::Cutout ? m.alphaCutoff : -1.0f);
-    glUniform4f(surface_.Uniform("u_uvTransform"), m.mainTextureScale.x, m.mainTextureScale.y,
-                m.mainTextureOffset.x, m.mainTextureOffset.y);
-    const int blend = static_cast<int>(m.blend);
-    if (blend != blend_state_) {
-        blend_state_ = blend;
-        switch (m.blend) {
-            case BlendMode::Opaque:
-            case BlendMode::Cutout:
-                glDisable(GL_BLEND);
-                glDepthMask(GL_TRUE);
-                break;
-            case BlendMode::Transparent:
-                glEnable(GL_BLEND);
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                glDepthMask(GL_FALSE);
-                break;
-            case BlendMode::Additive:
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-                glDepthMask(GL_FALSE);
-                break;
+const SceneRenderer::SurfaceProgram* SceneRenderer::UseProgram(const Material& m, bool textured) {
+    SurfaceVariant v;
+    v.shading = ShadingOf(m.shader);
+    v.textured = textured;
+    v.cutout = m.blend == BlendMode::Cutout;
+    v.fog = RenderSettings::fog;
+    SurfaceProgram& p = programs_[static_cast<size_t>(v.key())];
+    if (p.failed) return nullptr;
+    if (!p.program.id()) {
+        if (!p.program.Build(shader_sources::kSurfaceVertex, shader_sources::kSurfaceFragment, v.Defines())) {
+            p.failed = true;
+            error_ = p.program.error();
+            return nullptr;
         }
+        p.program.Use();
+        glUniform1i(p.program.Uniform("u_texture"), 0);
+    }
+    if (bound_program_ != &p) {
+        p.program.Use();
+        bound_program_ = &p;
+        bound_material_ = nullptr;
+    }
+    if (p.camera_stamp != camera_stamp_) {
+        p.camera_stamp = camera_stamp_;
+        const ShaderProgram& s = p.program;
+        glUniformMatrix4fv(s.Uniform("u_viewProj"), 1, GL_FALSE, view_proj_.m);
+        glUniform3f(s.Uniform("u_cameraPos"), camera_position_.x, camera_position_.y, camera_position_.z);
+        const Vector3 sun = RenderSettings::sunDirection.normalized();
+        glUniform3f(s.Uniform("u_sunDirection"), sun.x, sun.y, sun.z);
+        const Color sc = RenderSettings::sunColor, amb = RenderSettings::ambientLight, fc = RenderSettings::fogColor;
+        glUniform3f(s.Uniform("u_sunColor"), sc.r, sc.g, sc.b);
+        glUniform3f(s.Uniform("u_ambient"), amb.r, amb.g, amb.b);
+        float fog_mode = 1.0f;
+        if (RenderSettings::fogMode == FogMode::Exponential) fog_mode = 2.0f;
+        if (RenderSettings::fogMode == FogMode::ExponentialSquared) fog_mode = 3.0f;
+        glUniform4f(s.Uniform("u_fog"), fog_mode, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                    RenderSettings::fogDensity);
+        glUniform3f(s.Uniform("u_fogColor"), fc.r, fc.g, fc.b);
+    }
+    return &p;
+}
+
+void SceneRenderer::ApplyMaterial(const Material& m, const SurfaceProgram& p) {
+    const ShaderProgram& s = p.program;
+    glUniform4f(s.Uniform("u_color"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform1f(s.Uniform("u_alphaCutoff"), m.alphaCutoff);
+    glUniform4f(s.Uniform("u_uvTransform"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+}
+
+void SceneRenderer::ApplyBlend(const Material& m) {
+    const int blend = static_cast<int>(m.blend);
+    if (blend == blend_state_) return;
+    blend_state_ = blend;
+    switch (m.blend) {
+        case BlendMode::Opaque:
+        case BlendMode::Cutout:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
     }
 }
 
-void SceneRenderer::DrawItems() {
-    if (items_.empty()) return;
-    // The GUI pass of the last frame changed blending and culling behind our back.
+void SceneRenderer::DrawItems(const Camera& camera, bool sky) {
+    // The GUI pass of the last frame changed blending, culling and programs behind our back.
     blend_state_ = cull_state_ = -1;
-    surface_.Use();
+    bound_program_ = nullptr;
+    bound_material_ = nullptr;
+    bound_vertices_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Front faces run clockwise in the engine's left-handed space, and stay so on screen.
     glFrontFace(GL_CW);
-    glUniformMatrix4fv(surface_.Uniform("u_viewProj"), 1, GL_FALSE, view_proj_.m);
-    glUniform3f(surface_.Uniform("u_cameraPos"), camera_position_.x, camera_position_.y, camera_position_.z);
-    const Vector3 sun = RenderSettings::sunDirection.normalized();
-    glUniform3f(surface_.Uniform("u_sunDirection"), sun.x, sun.y, sun.z);
-    const Color sc = RenderSettings::sunColor, amb = RenderSettings::ambientLight, fc = RenderSettings::fogColor;
-    glUniform3f(surface_.Uniform("u_sunColor"), sc.r, sc.g, sc.b);
-    glUniform3f(surface_.Uniform("u_ambient"), amb.r, amb.g, amb.b);
-    float fog_mode = 0.0f;
-    if (RenderSettings::fog) {
-        switch (RenderSettings::fogMode) {
-            case FogMode::Linear: fog_mode = 1.0f; break;
-            case FogMode::Exponential: fog_mode = 2.0f; break;
-            case FogMode::ExponentialSquared: fog_mode = 3.0f; break;
-        }
-    }
-    glUniform4f(surface_.Uniform("u_fog"), fog_mode, RenderSettings::fogStartDistance,
-                RenderSettings::fogEndDistance, RenderSettings::fogDensity);
-    glUniform3f(surface_.Uniform("u_fogColor"), fc.r, fc.g, fc.b);
 
-    const int model_loc = surface_.Uniform("u_model");
     const Matrix4x4 identity;
-    bound_material_ = nullptr;
-    bound_vertices_ = nullptr;
     const std::shared_ptr<Texture2D>* bound_texture_override = nullptr;
+    bool sky_drawn = !sky;
     for (const DrawItem& item : items_) {
+        if (!sky_drawn && item.queue > kLastSolidQueue) {
+            DrawSky(camera);
+            sky_drawn = true;
+            glDepthFunc(GL_LEQUAL);
+        }
+        const std::shared_ptr<Texture2D>& texture = item.texture ? *item.texture : item.material->mainTexture;
+        const SurfaceProgram* program = UseProgram(*item.material, texture != nullptr);
+        if (!program) continue;
         if (item.material != bound_material_ || item.texture != bound_texture_override) {
-            ApplyMaterial(*item.material);
-            BindTexture(item.texture ? *item.texture : item.material->mainTexture);
+            ApplyMaterial(*item.material, *program);
+            ApplyBlend(*item.material);
+            if (texture) BindTexture(texture);
             bound_material_ = item.material;
             bound_texture_override = item.texture;
         }
@@ -339,6 +460,7 @@ void SceneRenderer::DrawItems() {
             if (cull) glEnable(GL_CULL_FACE);
             else glDisable(GL_CULL_FACE);
         }
+        const int model_loc = program->program.Uniform("u_model");
         if (item.mesh) {
             if (bound_vertices_ != item.mesh) {
                 item.mesh->Bind();
@@ -357,6 +479,7 @@ void SceneRenderer::DrawItems() {
         ++stats_.drawCalls;
         ++stats_.surfaces;
     }
+    if (!sky_drawn) DrawSky(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     blend_state_ = -1;

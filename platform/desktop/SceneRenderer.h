@@ -1,6 +1,7 @@
 // SceneRenderer.h -- draws every camera's view of the scene: meshes, sprites, particles, the sky.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,11 +14,15 @@
 #include "platform/desktop/GpuResourceCache.h"
 #include "platform/desktop/GpuTexture.h"
 #include "platform/desktop/ShaderProgram.h"
+#include "platform/desktop/ShaderSources.h"
+#include "platform/desktop/StaticBatcher.h"
 #include "platform/desktop/StreamBuffer.h"
+#include "platform/math/Bounds.h"
 
 class Camera;
 class Material;
 class Mesh;
+class Renderer;
 class RenderTexture;
 class Texture2D;
 
@@ -25,7 +30,10 @@ class Texture2D;
 struct RenderStats {
     int drawCalls = 0;
     int cameras = 0;
-    int surfaces = 0;          // submeshes, sprites and particle systems drawn
+    int surfaces = 0;          // submeshes, batches, sprites and particle systems drawn
+    int batches = 0;           // merged still meshes drawn
+    int batchedSubmeshes = 0;  // submeshes those batches stand for
+    int batchRebuilds = 0;     // batches merged and uploaded again this frame
     int meshUploads = 0;       // meshes whose geometry went to the GPU this frame
     int colorUploads = 0;      // meshes whose colours alone went
     int textureUploads = 0;
@@ -47,21 +55,42 @@ public:
     void RenderFrame(int width, int height);
     const RenderStats& stats() const { return stats_; }
 
+    // Merging of meshes that stay still (on by default); off, every submesh is its own draw.
+    void SetStaticBatching(bool on) { batching_ = on; }
+
     // The GL texture of `texture` (uploaded if needed), the white texture for null; for the UI.
     unsigned TextureId(const std::shared_ptr<Texture2D>& texture);
     // The colour texture a camera drew `target` into, 0 before it has been drawn.
     unsigned RenderTextureId(const std::shared_ptr<RenderTexture>& target);
 
 private:
+    // A renderer that may be drawn this frame, with its placement worked out once.
+    struct Drawable {
+        Renderer* renderer = nullptr;
+        Matrix4x4 model;
+        Bounds bounds;
+        int layer = 0;
+        bool batched = false;   // every submesh is drawn by the still-mesh batches
+    };
+    struct SurfaceProgram {
+        ShaderProgram program;
+        uint64_t camera_stamp = 0;   // which camera's uniforms it holds
+        bool failed = false;
+    };
+
+    void GatherDrawables();
     void RenderCamera(const Camera& camera, int screenWidth, int screenHeight);
     void Collect(const Camera& camera);
     void DrawSky(const Camera& camera);
-    void DrawItems();
-    void ApplyMaterial(const Material& material);
+    void DrawItems(const Camera& camera, bool sky);
+    const SurfaceProgram* UseProgram(const Material& material, bool textured);
+    void ApplyMaterial(const Material& material, const SurfaceProgram& program);
+    void ApplyBlend(const Material& material);
     void BindTexture(const std::shared_ptr<Texture2D>& texture);
+    const Material& MaterialFor(const Renderer& renderer, int submesh) const;
 
     std::string error_;
-    ShaderProgram surface_;
+    std::array<SurfaceProgram, shader_sources::SurfaceVariant::kCount> programs_;
     ShaderProgram sky_;
     unsigned sky_vao_ = 0;
     GpuTexture white_;
@@ -71,16 +100,21 @@ private:
     GpuResourceCache<Mesh, GpuMesh> meshes_;
     GpuResourceCache<Texture2D, GpuTexture> textures_;
     GpuResourceCache<RenderTexture, GpuRenderTarget> targets_;
+    StaticBatcher batcher_;
+    bool batching_ = true;
+    std::vector<Drawable> drawables_;
     BillboardBatch billboards_;
     StreamBuffer stream_;
     std::vector<DrawItem> items_;
     RenderStats stats_;
     uint64_t frame_ = 0;
+    uint64_t camera_stamp_ = 0;
 
-    // Per camera, for the surface program.
+    // Per camera, for the surface programs.
     Matrix4x4 view_proj_;
     Vector3 camera_position_;
     // State already set, so that equal consecutive draws skip the calls.
+    const SurfaceProgram* bound_program_ = nullptr;
     const Material* bound_material_ = nullptr;
     const void* bound_vertices_ = nullptr;
     int blend_state_ = -1;

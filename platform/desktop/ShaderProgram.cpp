@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* kVersionLine = "#version 330 core\n";
 
-GLuint Compile(GLenum type, std::string_view body, std::string& error) {
-    const std::string source = std::string(kVersionLine) + std::string(body);
+GLuint Compile(GLenum type, std::string_view defines, std::string_view body, std::string& error) {
+    const std::string source = std::string(kVersionLine) + std::string(defines) + std::string(body);
     GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -35,12 +35,12 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(std::string_view vertexBody, std::string_view fragmentBody) {
+bool ShaderProgram::Build(std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines) {
     error_.clear();
     uniforms_.clear();
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, error_);
+    GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexBody, error_);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, error_);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragmentBody, error_);
     if (!fs) {
         glDeleteShader(vs);
         return false;

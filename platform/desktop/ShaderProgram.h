@@ -14,8 +14,9 @@ public:
 
     // Bodies are written without a #version line; the desktop prefixes "#version 330 core" (a
     // GLES build would prefix "#version 300 es" and a precision). Attribute locations come from
-    // layout qualifiers. False with error() set on a compile or link failure.
-    bool Build(std::string_view vertexBody, std::string_view fragmentBody);
+    // layout qualifiers. `defines` (lines of "#define NAME") follow the version line in both
+    // stages, to pick a variant. False with error() set on a compile or link failure.
+    bool Build(std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines = {});
     void Use() const;
     // -1 for a uniform the program does not have (the driver may drop unused ones).
     int Uniform(const char* name) const;

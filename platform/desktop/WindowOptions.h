@@ -15,6 +15,8 @@ struct WindowOptions {
     // When > 0 every frame advances the engine by exactly this many seconds instead of the
     // measured frame time (screenshots and scripted runs that must repeat).
     double fixedFrameSeconds = 0.0;
+    // Keep the last frame of each bounded run for SaveScreenshot (a pixel read-back per run).
+    bool keepLastFrame = true;
     bool showFps = false;    // the F3 overlay, open from the start
     bool showHelp = false;   // the F1 overlay, open from the start
 };
