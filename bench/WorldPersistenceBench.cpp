@@ -1,0 +1,193 @@
+// WorldPersistenceBench.cpp -- loading the world, one edit to its meshes, saving and replaying 10 000 edits.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Core.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Random.h"
+#include "platform/store/ScopedSettings.h"
+#include "platform/store/Settings.h"
+#include "world/BlockCatalogue.h"
+#include "world/BlockSet.h"
+#include "world/Chunk.h"
+#include "world/ChunkRenderer.h"
+#include "world/Map.h"
+#include "worldgen/Builder.h"
+#include "worldgen/CharacterCollider.h"
+#include "worldgen/WorldGenerator.h"
+
+namespace {
+
+constexpr double kFrame = 0.01;   // the headless runner's frame time
+constexpr int kEdits = 10000;
+
+// The world scene's map with its generator and the player with its builder, in a fresh engine
+// over a memory-only store with pinned seeds; loading runs to its end, meshes included.
+class LoadedWorld {
+public:
+    explicit LoadedWorld(int startSize) {
+        Settings::SetFloat("First1", 12.5f);
+        Settings::SetFloat("First2", -33.25f);
+        Settings::SetInt("Perlin3D", 77);
+        Settings::SetInt("StartSize", startSize);
+        Random::InitState(99);
+        WorldGenerator::load_blocks = false;
+        engine_.scenes().Register("bench", [](Scene&) {});
+        engine_.LoadSceneNow("bench");
+        Scene& scene = Scene::Current();
+        scene.BeginBuild();
+        BlockCatalogue::Default().FillBlockSet(*scene.CreateObject("Blocks")->AddComponent<BlockSet>());
+        scene.EndBuild();
+        scene.BeginBuild();
+        GameObject* map_object = scene.CreateObject("Map");
+        map = map_object->AddComponent<Map>();
+        player = scene.CreateObject("Player");
+        player->transform().SetPosition(Vector3(8.0f, 100.0f, 8.0f));
+        CharacterCollider* collider = player->AddComponent<CharacterCollider>();
+        collider->IsPlayer = true;
+        eyes = scene.CreateObject("Main Camera", &player->transform());
+        eyes->tag = "MainCamera";
+        eyes->transform().SetLocalPosition(Vector3(0.0f, 1.6f, 0.0f));
+        eyes->AddComponent<Camera>();
+        builder = player->AddComponent<Builder>();
+        builder->world_gen = map_object;
+        generator = map_object->AddComponent<WorldGenerator>();
+        generator->player = player;
+        generator->build_sc = builder;
+        scene.EndBuild();
+    }
+
+    // Steps until loading has ended and no chunk waits for a mesh or colour rebuild; answers the
+    // frames stepped.
+    int Load() {
+        int frames = 0;
+        while (!WorldGenerator::load_blocks) {
+            engine_.Step(kFrame);
+            ++frames;
+        }
+        while (!generator->building && AnyChunkWaiting()) {
+            engine_.Step(kFrame);
+            ++frames;
+        }
+        return frames;
+    }
+
+    bool AnyChunkWaiting() const {
+        for (ChunkRenderer* r : Scene::Current().FindObjectsOfType<ChunkRenderer>())
+            if (r->dirty || r->lightDirty) return true;
+        return false;
+    }
+
+    void Step() { engine_.Step(kFrame); }
+
+    ScopedSettings settings;
+    Engine engine_;
+    Map* map = nullptr;
+    GameObject* player = nullptr;
+    GameObject* eyes = nullptr;
+    Builder* builder = nullptr;
+    WorldGenerator* generator = nullptr;
+};
+
+// Loading with "StartSize" 5: 81 columns generated, lit, planted and meshed, frame by frame as
+// the game runs it headless (every frame's other work included).
+void BM_LoadingStartSize5(benchmark::State& state) {
+    int frames = 0, columns = 0, chunks = 0, meshes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<LoadedWorld>(5);
+        state.ResumeTiming();
+        frames = world->Load();
+        state.PauseTiming();
+        columns = world->generator->ColumnsBuilt();
+        chunks = world->generator->ChunksMeshed();
+        meshes = 0;
+        for (ChunkRenderer* r : Scene::Current().FindObjectsOfType<ChunkRenderer>())
+            meshes += r->filter && r->filter->mesh ? 1 : 0;
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["columns"] = columns;
+    state.counters["chunks_meshed"] = chunks;
+    // Chunks whose mesh came out with something to draw (the others drop their object).
+    state.counters["meshes"] = meshes;
+}
+BENCHMARK(BM_LoadingStartSize5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One edit at the surface in front of the player, from the click (the aim ray) to the rebuilt
+// meshes of every chunk it marked: removals and placements of the same cell alternate, so the
+// world stays as it was. The frame step that rebuilds the meshes is timed whole.
+void BM_EditToMesh(benchmark::State& state) {
+    LoadedWorld world(1);
+    world.Load();
+    // Standing on the column's top block, looking at the top block three cells ahead.
+    const float feet = static_cast<float>(world.map->GetMaxY(8, 8)) + 0.5f;
+    world.player->transform().SetPosition(Vector3(8.0f, feet, 8.0f));
+    const Vector3 eye(8.0f, feet + 1.6f, 8.0f);
+    const Vector3 look = (Vector3(8.0f, static_cast<float>(world.map->GetMaxY(8, 11)), 11.0f) - eye).normalized();
+    world.eyes->transform().SetRotation(Quaternion::LookRotation(look));
+    const std::optional<Vector3i> aimed = world.builder->GetCursor(true);
+    if (!aimed) {
+        state.SkipWithError("nothing aimed at");
+        return;
+    }
+    world.builder->SetSelectedBlock(world.map->GetBlock(*aimed).block);
+    bool remove = true;
+    for (auto _ : state) {
+        if (remove) {
+            world.builder->RemoveBlock(*world.builder->GetCursor(true));
+        } else {
+            const std::optional<Vector3i> c = world.builder->GetCursor(false);
+            world.builder->PlaceBlock(c ? *c : *aimed);
+        }
+        remove = !remove;
+        world.Step();
+    }
+    state.counters["edits"] = static_cast<double>(world.builder->EditCount());
+}
+BENCHMARK(BM_EditToMesh)->Unit(benchmark::kMicrosecond);
+
+// 10 000 edits spread over the loaded columns, half removals, half placements of catalogue types.
+void FillEdits(Builder& builder) {
+    static const char* const kNames[] = {"Stone", "Dirt", "Cobblestone", "Sand", "Wood"};
+    Random::InitState(7);
+    for (int k = 0; k < kEdits; ++k) {
+        builder.names_blocks.push_back(kNames[Random::Range(0, 5)]);
+        builder.blocks_coord.push_back(
+            Vector3(static_cast<float>(Random::Range(-16, 32)), static_cast<float>(Random::Range(40, 70)),
+                    static_cast<float>(Random::Range(-16, 32))));
+        builder.set_destr.push_back(k % 2 == 1);
+        builder.blocks_dir.push_back(Random::Range(-2, 3));
+    }
+}
+
+// Save_butt with 10 000 edits: the tree record, the edit record's text and both store writes.
+void BM_SaveEdits10k(benchmark::State& state) {
+    LoadedWorld world(1);
+    world.Load();
+    FillEdits(*world.builder);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        world.builder->Save_butt();
+        bytes = world.builder->json_string.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SaveEdits10k)->Unit(benchmark::kMillisecond);
+
+// One replay of 10 000 edits with the load window: every removal and every placement recomputes
+// the light around its cell.
+void BM_ReplayEdits10k(benchmark::State& state) {
+    LoadedWorld world(1);
+    world.Load();
+    FillEdits(*world.builder);
+    for (auto _ : state) world.builder->ReplayEdits(100.0f, 100.0f);
+}
+BENCHMARK(BM_ReplayEdits10k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
