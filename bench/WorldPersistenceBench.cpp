@@ -1,9 +1,12 @@
 // WorldPersistenceBench.cpp -- loading the world, one edit to its meshes, saving and replaying 10 000 edits.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Core.h"
 #include "platform/math/Quaternion.h"
@@ -118,6 +121,40 @@ void BM_LoadingStartSize5(benchmark::State& state) {
     state.counters["meshes"] = meshes;
 }
 BENCHMARK(BM_LoadingStartSize5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// After loading with "StartSize" 3, the player walks east at 6 units/s for 60 game seconds, so
+// that play passes keep generating new columns ahead; every frame's time is taken and the median,
+// the 99th percentile and the longest are reported (milliseconds).
+void BM_PlayWalkFrames(benchmark::State& state) {
+    std::vector<double> ms;
+    int columns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<LoadedWorld>(3);
+        world->Load();
+        const int loaded = world->generator->ColumnsBuilt();
+        state.ResumeTiming();
+        ms.clear();
+        Vector3 p = world->player->transform().position();
+        for (int frame = 0; frame < 6000; ++frame) {
+            p.x += 6.0f * static_cast<float>(kFrame);
+            world->player->transform().SetPosition(p);
+            const auto start = std::chrono::steady_clock::now();
+            world->Step();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        columns = world->generator->ColumnsBuilt() - loaded;
+        world.reset();
+        state.ResumeTiming();
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["frame_ms_median"] = ms[ms.size() / 2];
+    state.counters["frame_ms_p99"] = ms[ms.size() * 99 / 100];
+    state.counters["frame_ms_max"] = ms.back();
+    state.counters["columns"] = columns;
+}
+BENCHMARK(BM_PlayWalkFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One edit at the surface in front of the player, from the click (the aim ray) to the rebuilt
 // meshes of every chunk it marked: removals and placements of the same cell alternate, so the

@@ -211,3 +211,82 @@ TEST(WorldGeneratorPlay, ColumnReplayEmptiesASavedRemovalAgainAfterItsColumnIsGe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldGeneratorColumns, MeshRequestsGoOneExistingChunkPerFrame) {
+    ScopedSettings settings;
+    StoreSeeds();
+    PersistWorld w;
+    WorldGenerator& g = *w.generator;
+    g.building = true;   // no generation pass of its own during this test
+    // Column (3, 3) has chunks in rows 0, 1 and 3; row 2 does not exist.
+    for (int row : {0, 1, 3}) w.map->SetBlock(w.Get("Stone"), 3 * 16 + 1, row * 16 + 1, 3 * 16 + 1);
+    auto dirty = [&](int row) {
+        ChunkRenderer* r = w.map->GetChunk(Vector3i(3, row, 3))->GetChunkRenderer();
+        return r && r->dirty;
+    };
+    Coroutine pass = g.StartCoroutine(g.BuildColumn(3, 3));
+    // The first request is made at once; each later one a frame after the one before.
+    EXPECT_TRUE(dirty(0));
+    EXPECT_FALSE(dirty(1));
+    w.t.Step(1);   // row 0 rebuilt, row 1 requested
+    EXPECT_FALSE(dirty(0));
+    EXPECT_TRUE(dirty(1));
+    EXPECT_FALSE(dirty(3));
+    w.t.Step(1);   // the missing row 2 costs no frame: row 3 is requested next
+    EXPECT_TRUE(dirty(3));
+    EXPECT_EQ(w.map->GetChunk(Vector3i(3, 2, 3)), nullptr);
+    EXPECT_TRUE(pass.running());
+    w.t.Step(1);
+    EXPECT_FALSE(pass.running());
+    EXPECT_EQ(g.ChunksMeshed(), 3);
+}
+
+TEST(WorldGeneratorSave, EditsAndPositionComeBackOnTheRegeneratedWorld) {
+    ScopedSettings settings;
+    StoreSeeds();
+    Settings::SetInt("StartSize", 3);
+    Vector3i removed, placed, replaced;
+    int removed_top = 0;
+    std::vector<Vector3> trees;
+    const Vector3 saved_at(4.25f, 0.0f, 4.75f);
+    float saved_y = 0.0f;
+    {
+        Random::InitState(31);
+        PersistWorld w;
+        StepUntil(w, [] { return WorldGenerator::load_blocks; }, 3000);
+        ASSERT_TRUE(WorldGenerator::load_blocks);
+        removed_top = w.map->GetMaxY(2, 3);
+        removed = Vector3i(2, removed_top, 3);
+        placed = Vector3i(6, w.map->GetMaxY(6, 6) + 1, 6);
+        replaced = Vector3i(-5, w.map->GetMaxY(-5, 2), 2);
+        w.builder->RemoveBlock(removed);
+        w.builder->SetSelectedBlock(w.Get("Cobblestone"));
+        ASSERT_TRUE(w.builder->PlaceBlock(placed));
+        w.builder->RemoveBlock(replaced);
+        w.builder->SetSelectedBlock(w.Get("Stone"));
+        ASSERT_TRUE(w.builder->PlaceBlock(replaced));
+        saved_y = static_cast<float>(w.map->GetMaxY(4, 5)) + 0.5f;
+        w.player->transform().SetPosition(Vector3(saved_at.x, saved_y, saved_at.z));
+        w.builder->Save_butt();
+        ASSERT_FALSE(Settings::GetString("Trees").empty());
+        trees = w.generator->list_trees;
+        ASSERT_EQ(trees.size(), 5u);   // what these seeds plant in the 29 columns of radius 3
+    }
+    Random::InitState(32);   // other draws: the trees must come from the record, not from chance
+    PersistWorld w;
+    EXPECT_EQ(w.builder->EditCount(), 4u);
+    StepUntil(w, [] { return WorldGenerator::load_blocks; }, 3000);
+    ASSERT_TRUE(WorldGenerator::load_blocks);
+    EXPECT_TRUE(w.map->GetBlock(removed).IsEmpty());
+    EXPECT_EQ(w.NameAt(placed), "Cobblestone");
+    EXPECT_EQ(w.NameAt(replaced), "Stone");
+    EXPECT_EQ(w.player->transform().position(), Vector3(saved_at.x, saved_y, saved_at.z));
+    // The same trees, at the same foot cells, and no others.
+    EXPECT_EQ(w.generator->list_trees, trees);
+    for (const Vector3& foot : trees)
+        EXPECT_EQ(w.NameAt(Vector3i(static_cast<int>(foot.x), static_cast<int>(foot.y), static_cast<int>(foot.z))), "Wood");
+}
+
+}  // namespace
