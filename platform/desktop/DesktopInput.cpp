@@ -70,7 +70,9 @@ void DesktopInput::ReleaseAll() {
 
 void DesktopInput::PointerDown(long long key, float x, float y, bool isMouse, bool overlayHasMouse) {
     const Vector2 p(x, y);
-    if (!overlayHasMouse && controls_->PointerDown(static_cast<int>(key), p)) return;
+    const bool widget_there =
+        controls_->PartAt(p) == TouchControls::Part::Look && widget_hit_ && widget_hit_(p);
+    if (!overlayHasMouse && !widget_there && controls_->PointerDown(static_cast<int>(key), p)) return;
     if (isMouse) mouse_->Press(0);
     if (!overlayHasMouse) fingers_->Down(key, p);
 }

@@ -2,7 +2,10 @@
 // on-screen control sources, and registers those sources with the engine's input system.
 #pragma once
 
+#include <functional>
 #include <memory>
+
+#include "platform/math/Vector2.h"
 
 union SDL_Event;
 class FingerSource;
@@ -13,8 +16,10 @@ class MouseSource;
 class TouchControls;
 
 // A press that lands on an on-screen control belongs to the controls alone: it is not also a
-// mouse button or a touch for the game. Other left-button presses of the mouse also stand in for
-// a touch (the catching swipe reads touches), unless the cursor is locked for mouse look.
+// mouse button or a touch for the game. The look area yields to the game's widgets: a press
+// there over a widget goes to the game, so that buttons on the right half stay clickable. Other
+// left-button presses of the mouse also stand in for a touch (the catching swipe reads touches),
+// unless the cursor is locked for mouse look.
 class DesktopInput {
 public:
     DesktopInput();
@@ -27,6 +32,8 @@ public:
     void HandleEvent(const SDL_Event& event, bool overlayHasMouse);
     // Window points to drawable pixels, and the drawable size in pixels.
     void SetWindowMetrics(float pixelsPerPoint, int drawableWidth, int drawableHeight);
+    // Whether a widget of the game's UI lies under a GUI point (origin top-left); unset: none.
+    void SetWidgetHitTest(std::function<bool(Vector2 guiPoint)> hit) { widget_hit_ = std::move(hit); }
     // Mouse look: the cursor is locked and its movement turns the view.
     void SetMouseLook(bool on);
     bool mouseLook() const { return mouse_look_; }
@@ -52,6 +59,7 @@ private:
     std::shared_ptr<GamepadSource> gamepad_;
     std::shared_ptr<FingerSource> fingers_;
     std::shared_ptr<TouchControls> controls_;
+    std::function<bool(Vector2)> widget_hit_;
     float pixels_per_point_ = 1.0f;
     int drawable_w_ = 1280;
     int drawable_h_ = 720;

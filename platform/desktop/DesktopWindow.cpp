@@ -111,6 +111,10 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     interface_ = std::make_unique<InterfaceRenderer>(
         [r = renderer_.get()](const std::shared_ptr<Texture2D>& t) { return r->TextureId(t); });
     input_ = std::make_unique<DesktopInput>();
+    input_->SetWidgetHitTest([this](Vector2 gui) {
+        UISystem* ui = UISystem::Find();
+        return ui && ui->IsPointerOverUI(Vector2(gui.x, static_cast<float>(drawable_h_) - gui.y));
+    });
     overlay_ = std::make_unique<DebugOverlay>();
     overlay_->showFps = options_.showFps;
     overlay_->showHelp = options_.showHelp;

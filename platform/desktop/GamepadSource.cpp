@@ -74,7 +74,8 @@ void GamepadSource::SetButton(int pad, SDL_GameControllerButton button, bool dow
     if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) return;
     Pad& p = pads_[pad];
     const size_t b = static_cast<size_t>(button);
-    if (!down && p.held[b]) p.tapped[b] = true;
+    if (down && !p.held[b]) p.fresh[b] = true;
+    if (!down && p.held[b] && p.fresh[b]) p.tapped[b] = true;
     p.held[b] = down;
 }
 
@@ -93,8 +94,9 @@ void GamepadSource::Sample(InputFrame& frame, float now) {
         const Vector2 look = Stick(p.axes[SDL_CONTROLLER_AXIS_RIGHTX], p.axes[SDL_CONTROLLER_AXIS_RIGHTY]);
         if (move.x != 0.0f) frame.AddAxis("Horizontal", move.x);
         if (move.y != 0.0f) frame.AddAxis("Vertical", move.y);
-        if (look.x != 0.0f) frame.AddAxis("Mouse X", look.x * kLookPerSecond * dt);
-        if (look.y != 0.0f) frame.AddAxis("Mouse Y", look.y * kLookPerSecond * dt);
+        const Vector2 turn = look * (kLookPerSecond * dt);
+        if (turn.x != 0.0f) frame.AddAxis("Mouse X", turn.x);
+        if (turn.y != 0.0f) frame.AddAxis("Mouse Y", turn.y);
         auto held = [&](SDL_GameControllerButton b) { return p.held[static_cast<size_t>(b)]; };
         const float map_x = (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) -
                             (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
@@ -113,5 +115,6 @@ void GamepadSource::Sample(InputFrame& frame, float now) {
             }
         }
         p.tapped.fill(false);
+        p.fresh.fill(false);
     }
 }

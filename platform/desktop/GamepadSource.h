@@ -37,6 +37,7 @@ private:
     struct Pad {
         std::array<int, SDL_CONTROLLER_AXIS_MAX> axes{};
         std::array<bool, SDL_CONTROLLER_BUTTON_MAX> held{};
+        std::array<bool, SDL_CONTROLLER_BUTTON_MAX> fresh{};    // pressed since Sample
         std::array<bool, SDL_CONTROLLER_BUTTON_MAX> tapped{};   // pressed and released since Sample
         SDL_GameController* device = nullptr;                   // opened by this source
     };

@@ -18,15 +18,18 @@ bool KeyboardSource::HandleEvent(const SDL_Event& event) {
     return false;
 }
 
-void KeyboardSource::Press(SDL_Scancode scancode) { held_.insert(scancode); }
+void KeyboardSource::Press(SDL_Scancode scancode) {
+    if (held_.insert(scancode).second) fresh_.insert(scancode);
+}
 
 void KeyboardSource::Release(SDL_Scancode scancode) {
-    if (held_.erase(scancode)) tapped_.insert(scancode);
+    // A key that was already reported held just stops being held (an up edge); one pressed and
+    // released since the last frame is reported as a tap so the press is not lost.
+    if (held_.erase(scancode) && fresh_.count(scancode)) tapped_.insert(scancode);
 }
 
 void KeyboardSource::ReleaseAll() {
-    for (SDL_Scancode sc : held_) tapped_.insert(sc);
-    held_.clear();
+    for (SDL_Scancode sc : std::set<SDL_Scancode>(held_)) Release(sc);
 }
 
 void KeyboardSource::Write(InputFrame& frame, SDL_Scancode scancode, bool tap) const {
@@ -47,4 +50,5 @@ void KeyboardSource::Sample(InputFrame& frame, float) {
     }
     for (SDL_Scancode sc : tapped_) Write(frame, sc, true);
     tapped_.clear();
+    fresh_.clear();
 }

@@ -27,5 +27,6 @@ private:
     void Write(InputFrame& frame, SDL_Scancode scancode, bool tap) const;
 
     std::set<SDL_Scancode> held_;
+    std::set<SDL_Scancode> fresh_;    // pressed since the last Sample
     std::set<SDL_Scancode> tapped_;   // pressed and released again since the last Sample
 };

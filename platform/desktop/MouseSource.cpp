@@ -56,18 +56,19 @@ void MouseSource::MoveTo(Vector2 p) {
 void MouseSource::AddLook(float dx, float dy) { look_ += Vector2(dx, dy); }
 
 void MouseSource::Press(int button) {
-    if (button >= 0 && button < 3) held_.set(static_cast<size_t>(button));
+    if (button < 0 || button >= 3 || held_.test(static_cast<size_t>(button))) return;
+    held_.set(static_cast<size_t>(button));
+    fresh_.set(static_cast<size_t>(button));
 }
 
 void MouseSource::Release(int button) {
     if (button < 0 || button >= 3 || !held_.test(static_cast<size_t>(button))) return;
     held_.reset(static_cast<size_t>(button));
-    tapped_.set(static_cast<size_t>(button));
+    if (fresh_.test(static_cast<size_t>(button))) tapped_.set(static_cast<size_t>(button));
 }
 
 void MouseSource::ReleaseAll() {
-    tapped_ |= held_;
-    held_.reset();
+    for (int b = 0; b < 3; ++b) Release(b);
     look_ = Vector2::zero();
 }
 
@@ -77,6 +78,7 @@ void MouseSource::Sample(InputFrame& frame, float) {
         if (tapped_.test(static_cast<size_t>(b))) frame.TapMouseButton(b);
     }
     tapped_.reset();
+    fresh_.reset();
     if (has_position_) frame.SetMousePosition(position_);
     if (look_.x != 0.0f) frame.AddAxis("Mouse X", look_.x * kLookPerPixel);
     // Screen y grows downward; looking up is positive.

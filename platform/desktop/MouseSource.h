@@ -33,7 +33,8 @@ public:
 
 private:
     std::bitset<3> held_;
-    std::bitset<3> tapped_;
+    std::bitset<3> fresh_;    // pressed since the last Sample
+    std::bitset<3> tapped_;   // pressed and released again since the last Sample
     Vector2 position_;     // drawable pixels, origin bottom-left
     bool has_position_ = false;
     Vector2 look_;         // pixels moved since the last Sample

@@ -61,23 +61,23 @@ bool TouchControls::PointerMove(int id, Vector2 p) {
     return true;
 }
 
-void TouchControls::Tap(Part part) {
-    if (part == Part::Jump) tapped_jump_ = true;
-    if (part == Part::Action) tapped_action_ = true;
-    if (part == Part::Throw) tapped_fire_ = true;
+void TouchControls::Lift(const Pointer& pointer) {
+    if (pointer.part == Part::Joystick) knob_ = Vector2::zero();
+    if (!pointer.fresh) return;
+    if (pointer.part == Part::Jump) tapped_jump_ = true;
+    if (pointer.part == Part::Action) tapped_action_ = true;
+    if (pointer.part == Part::Throw) tapped_fire_ = true;
 }
 
 bool TouchControls::PointerUp(int id, Vector2 p) {
     if (!PointerMove(id, p)) return false;
-    const Part part = pointers_[id].part;
-    if (part == Part::Joystick) knob_ = Vector2::zero();
-    Tap(part);
+    Lift(pointers_[id]);
     pointers_.erase(id);
     return true;
 }
 
 void TouchControls::ReleaseAll() {
-    for (const auto& [id, ptr] : pointers_) Tap(ptr.part);
+    for (const auto& [id, ptr] : pointers_) Lift(ptr);
     pointers_.clear();
     knob_ = Vector2::zero();
     look_ = Vector2::zero();
@@ -111,4 +111,5 @@ void TouchControls::Sample(InputFrame& frame, float) {
     if (tapped_action_) frame.TapKey(KeyCode::Slash);
     if (tapped_fire_) frame.TapButton("Snareball");
     tapped_jump_ = tapped_action_ = tapped_fire_ = false;
+    for (auto& [id, ptr] : pointers_) ptr.fresh = false;
 }

@@ -61,8 +61,10 @@ private:
     struct Pointer {
         Part part = Part::None;
         Vector2 last;
+        bool fresh = true;   // went down since the last Sample
     };
-    void Tap(Part part);
+    // A pointer lifting: a press that went down since the last Sample is kept as a tap.
+    void Lift(const Pointer& pointer);
 
     Vector2 screen_{1280.0f, 720.0f};
     Layout layout_;
