@@ -23,9 +23,7 @@ constexpr int Last(int r) { return r > 0 ? 0 : Chunk::SIZE_X - 1; }
 
 const std::array<float, 256> ChunkNeighbourhood::kChannel = MakeChannels();
 
-uint8_t ChunkNeighbourhood::FlagsOf(const Block* block) {
-    if (!block) return static_cast<uint8_t>(BlockKind::None) | kAlpha;
-    if (block == last_block_) return last_flags_;
+uint8_t ChunkNeighbourhood::FlagsOfNewType(const Block* block) {
     last_block_ = block;
     // Alpha is read anew: the block set copies it from the atlas whenever it is enabled.
     const uint8_t alpha = block->alpha ? kAlpha : 0;
@@ -38,6 +36,51 @@ uint8_t ChunkNeighbourhood::FlagsOf(const Block* block) {
     return last_flags_ = known.kind | alpha;
 }
 
+template <int RX, int RY, int RZ>
+void ChunkNeighbourhood::CaptureRegion(const Map& map, const Vector3i& c) {
+    // Constant bounds per region, so that every local coordinate is known to be in 0..15.
+    constexpr int x0 = First(RX), x1 = Last(RX), y0 = First(RY), y1 = Last(RY), z0 = First(RZ), z1 = Last(RZ);
+    const Vector3i n(c.x + RX, c.y + RY, c.z + RZ);
+    const Chunk* cells = map.GetChunk(n);
+    const LightMap& lightmap = map.GetLightmap();
+    const SunLightMap& sun = map.GetSunLightmap();
+    const Chunk3D<uint8_t>* block_light = lightmap.lights.GetChunk(n);
+    const Chunk3D<uint8_t>* sun_light = sun.lights.GetChunk(n);
+    const Chunk2D<int16_t>* rays = sun.rays.GetChunk(n.x, n.z);
+    const uint8_t absent_block_light = std::max(lightmap.lights.GetDefaultValue(), LightMap::MIN_LIGHT);
+    const int world_y0 = n.y * Chunk::SIZE_Y;
+    // Box index of local (0, 0, 0) of the region's chunk.
+    const int base = ((RZ * Chunk::SIZE_Z + 1) * kSize + (RY * Chunk::SIZE_Y + 1)) * kSize + (RX * Chunk::SIZE_X + 1);
+    for (int z = z0; z <= z1; ++z)
+        for (int y = y0; y <= y1; ++y) {
+            const int row = base + (z * kSize + y) * kSize;
+            const size_t cell_row = static_cast<size_t>(z << (Chunk::SIZE_Y_BITS + Chunk::SIZE_X_BITS) | y << Chunk::SIZE_X_BITS);
+            for (int x = x0; x <= x1; ++x)
+                flags_[static_cast<size_t>(row + x)] =
+                    FlagsOf(cells ? cells->blocks[cell_row + static_cast<size_t>(x)].block : nullptr);
+            // Light row by row, each case in its own loop: the three cases of
+            // SunLightMap::GetLight are direct sun, no stored chunk, a stored level (at least the
+            // minimum), and LightMap::GetLight's are the last two.
+            uint8_t* block_out = block_light_.data() + row;
+            uint8_t* sun_out = sun_light_.data() + row;
+            if (block_light) {
+                for (int x = x0; x <= x1; ++x) block_out[x] = std::max(block_light->Get(x, y, z), LightMap::MIN_LIGHT);
+            } else {
+                for (int x = x0; x <= x1; ++x) block_out[x] = absent_block_light;
+            }
+            if (sun_light) {
+                for (int x = x0; x <= x1; ++x) sun_out[x] = std::max(sun_light->Get(x, y, z), SunLightMap::MIN_LIGHT);
+            } else {
+                for (int x = x0; x <= x1; ++x) sun_out[x] = SunLightMap::MIN_LIGHT;
+            }
+            if (rays) {
+                const int world_y = world_y0 + y;
+                for (int x = x0; x <= x1; ++x)
+                    if (rays->Get(x, z) <= world_y) sun_out[x] = SunLightMap::MAX_LIGHT;
+            }
+        }
+}
+
 void ChunkNeighbourhood::Capture(const Map& map, const Chunk& chunk) {
     chunk_ = &chunk;
     const Vector3i c = chunk.GetPosition();
@@ -48,38 +91,13 @@ void ChunkNeighbourhood::Capture(const Map& map, const Chunk& chunk) {
         by_id_.fill(KnownType{});
         capture_ = 1;
     }
-
-    const LightMap& lightmap = map.GetLightmap();
-    const SunLightMap& sun = map.GetSunLightmap();
-    const uint8_t absent_block_light = std::max(lightmap.lights.GetDefaultValue(), LightMap::MIN_LIGHT);
-
-    for (int rz = -1; rz <= 1; ++rz)
-        for (int rx = -1; rx <= 1; ++rx) {
-            // The sun height of each column of the region, or none when its rays chunk is missing.
-            const Chunk2D<int16_t>* rays = sun.rays.GetChunk(c.x + rx, c.z + rz);
-            for (int ry = -1; ry <= 1; ++ry) {
-                const Vector3i n(c.x + rx, c.y + ry, c.z + rz);
-                const Chunk* cells = map.GetChunk(n);
-                const Chunk3D<uint8_t>* block_light = lightmap.lights.GetChunk(n);
-                const Chunk3D<uint8_t>* sun_light = sun.lights.GetChunk(n);
-                for (int z = First(rz); z <= Last(rz); ++z)
-                    for (int y = First(ry); y <= Last(ry); ++y) {
-                        const int world_y = n.y * Chunk::SIZE_Y + y;
-                        const size_t row = static_cast<size_t>(IndexOf(Chunk::ToWorldPosition(n, Vector3i(0, y, z))));
-                        const size_t cell_row = static_cast<size_t>(z << (Chunk::SIZE_Y_BITS + Chunk::SIZE_X_BITS) |
-                                                                    y << Chunk::SIZE_X_BITS);
-                        for (int x = First(rx); x <= Last(rx); ++x) {
-                            const size_t at = row + static_cast<size_t>(x);
-                            flags_[at] = FlagsOf(cells ? cells->blocks[cell_row + static_cast<size_t>(x)].block : nullptr);
-                            const uint8_t stored_block = block_light ? block_light->Get(x, y, z) : absent_block_light;
-                            block_light_[at] = std::max(stored_block, LightMap::MIN_LIGHT);
-                            // The three cases of SunLightMap::GetLight: direct sun, no stored chunk,
-                            // a stored level (at least the minimum).
-                            const uint8_t stored_sun = sun_light ? sun_light->Get(x, y, z) : SunLightMap::MIN_LIGHT;
-                            const bool direct = rays && rays->Get(x, z) <= world_y;
-                            sun_light_[at] = direct ? SunLightMap::MAX_LIGHT : std::max(stored_sun, SunLightMap::MIN_LIGHT);
-                        }
-                    }
-            }
-        }
+    CaptureRegion<-1, -1, -1>(map, c); CaptureRegion<0, -1, -1>(map, c); CaptureRegion<1, -1, -1>(map, c);
+    CaptureRegion<-1, 0, -1>(map, c);  CaptureRegion<0, 0, -1>(map, c);  CaptureRegion<1, 0, -1>(map, c);
+    CaptureRegion<-1, 1, -1>(map, c);  CaptureRegion<0, 1, -1>(map, c);  CaptureRegion<1, 1, -1>(map, c);
+    CaptureRegion<-1, -1, 0>(map, c);  CaptureRegion<0, -1, 0>(map, c);  CaptureRegion<1, -1, 0>(map, c);
+    CaptureRegion<-1, 0, 0>(map, c);   CaptureRegion<0, 0, 0>(map, c);   CaptureRegion<1, 0, 0>(map, c);
+    CaptureRegion<-1, 1, 0>(map, c);   CaptureRegion<0, 1, 0>(map, c);   CaptureRegion<1, 1, 0>(map, c);
+    CaptureRegion<-1, -1, 1>(map, c);  CaptureRegion<0, -1, 1>(map, c);  CaptureRegion<1, -1, 1>(map, c);
+    CaptureRegion<-1, 0, 1>(map, c);   CaptureRegion<0, 0, 1>(map, c);   CaptureRegion<1, 0, 1>(map, c);
+    CaptureRegion<-1, 1, 1>(map, c);   CaptureRegion<0, 1, 1>(map, c);   CaptureRegion<1, 1, 1>(map, c);
 }

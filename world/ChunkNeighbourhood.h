@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/math/Color.h"
 #include "world/BlockData.h"
@@ -62,6 +63,14 @@ public:
                FlagsAt(i - kStepY) == kOpaqueCube && FlagsAt(i + kStepY) == kOpaqueCube &&
                FlagsAt(i - kStepZ) == kOpaqueCube && FlagsAt(i + kStepZ) == kOpaqueCube;
     }
+    // The 16 cells of the chunk's x-row starting at box index `i` (local x = 0) and all their face
+    // neighbours are opaque cubes: nothing in the row can show. Reads the row, the two cells at
+    // its ends and the four rows beside it 8 bytes at a time.
+    bool IsRowBuried(int i) const {
+        return FlagsAt(i - kStepX) == kOpaqueCube && FlagsAt(i + Chunk::SIZE_X) == kOpaqueCube &&
+               IsOpaqueRun(i) && IsOpaqueRun(i - kStepY) && IsOpaqueRun(i + kStepY) && IsOpaqueRun(i - kStepZ) &&
+               IsOpaqueRun(i + kStepZ);
+    }
     // Block light level / 15 and sun light level / 15.
     float BlockChannelAt(int i) const { return kChannel[block_light_[static_cast<size_t>(i)]]; }
     float SunChannelAt(int i) const { return kChannel[sun_light_[static_cast<size_t>(i)]]; }
@@ -72,8 +81,27 @@ public:
     static constexpr uint8_t kOpaqueCube = static_cast<uint8_t>(BlockKind::Cube);
 
 private:
-    // Kind and alpha bit of a block type; remembered for the types met during one capture.
-    uint8_t FlagsOf(const Block* block);
+    // The 16 cells from box index `i` on are opaque cubes.
+    bool IsOpaqueRun(int i) const {
+        static_assert(Chunk::SIZE_X == 16);
+        constexpr uint64_t kEight = 0x0101010101010101ull * kOpaqueCube;
+        uint64_t first = 0, second = 0;
+        std::memcpy(&first, flags_.data() + i, 8);
+        std::memcpy(&second, flags_.data() + i + 8, 8);
+        return first == kEight && second == kEight;
+    }
+    // Kind and alpha bit of a block type; remembered for the types met during one capture. Runs
+    // of one type are the common case and cost a compare.
+    uint8_t FlagsOf(const Block* block) {
+        if (!block) return static_cast<uint8_t>(BlockKind::None) | kAlpha;
+        if (block == last_block_) return last_flags_;
+        return FlagsOfNewType(block);
+    }
+    uint8_t FlagsOfNewType(const Block* block);
+    // Copies the part of neighbour chunk `chunkPosition` + (RX, RY, RZ) that lies in the box:
+    // the whole chunk for (0, 0, 0), one face, edge or corner of cells otherwise.
+    template <int RX, int RY, int RZ>
+    void CaptureRegion(const Map& map, const Vector3i& chunkPosition);
 
     // level / 15 for every byte a light map can hold.
     static const std::array<float, 256> kChannel;
