@@ -72,7 +72,9 @@ public:
             engine_.Step(kFrame);
             ++frames;
         }
-        while (!generator->building && AnyChunkWaiting()) {
+        // The play passes after loading add nothing here: the camera's column and its four
+        // neighbours lie within every loading radius from 1 up.
+        while (AnyChunkWaiting()) {
             engine_.Step(kFrame);
             ++frames;
         }
