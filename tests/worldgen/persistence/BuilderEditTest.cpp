@@ -177,3 +177,25 @@ TEST(BuilderEdit, CursorShowsOnlyWhileACellIsAimed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuilderCursor, TemplateIsCopiedIntoTheSceneAtCreationAndHidden) {
+    ScopedSettings settings;
+    TestEngine t;
+    auto marker = std::make_shared<Prefab>(Prefab{"Cursor", [](GameObject&) {}});
+    Scene& scene = t.scene();
+    scene.BeginBuild();
+    Builder* builder = scene.CreateObject("Player")->AddComponent<Builder>();
+    builder->cursorTemplate = marker;
+    scene.EndBuild();
+    ASSERT_NE(builder->cursor.get(), nullptr);
+    EXPECT_EQ(builder->cursor->name, "Cursor");
+    EXPECT_FALSE(builder->cursor->activeSelf());
+    // Without a map or camera nothing is aimed: the buttons do nothing and the cursor stays hidden.
+    t.Step(2);
+    EXPECT_FALSE(builder->cursor->activeSelf());
+    EXPECT_EQ(builder->EditCount(), 0u);
+}
+
+}  // namespace
