@@ -1,6 +1,7 @@
 // EngineSetup.cpp -- the standard systems of a game run.
 #include "app/EngineSetup.h"
 
+#include "app/QuitPauseSystem.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -20,6 +21,7 @@ void AddGameSystems(Engine& engine, EngineSetup& setup) {
     engine.AddSystem(std::make_unique<VisibilitySystem>());
     engine.AddSystem(std::make_unique<UISystem>());
     engine.AddSystem(std::make_unique<AdvertsSystem>());
+    engine.AddSystem(std::make_unique<QuitPauseSystem>());
 }
 
 void AddStoreSystem(Engine& engine, EngineSetup& setup) {

@@ -97,8 +97,10 @@ const char* UsageText() {
            "  --seed S           seed the random source so that a run repeats\n"
            "  --save-dir DIR     keep saves in DIR (default: $XDG_DATA_HOME/blockwild)\n"
            "  --report FILE      write a JSON summary of the run to FILE at exit\n"
-           "  --new-game SIZE    start a new world of size 3, 4 or 5 (wipes the save)\n"
-           "  --continue         continue the saved world\n"
+           "  --new-game SIZE    start a new world that loads SIZE (3, 4 or 5) columns around\n"
+           "                     the player; wipes the save but the rating flag\n"
+           "  --continue         go on with the saved world as it is\n"
+           "                     (neither: the saved world, or a new world of size 3 without one)\n"
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
            "  --help             show this text\n";

@@ -7,15 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "app/DemoScene.h"
 #include "app/EngineSetup.h"
 #include "app/Options.h"
+#include "app/PlayFrameTimer.h"
 #include "app/Report.h"
+#include "app/WorldReport.h"
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"
-#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "scenes/GameScenes.h"
+#include "scenes/ModelsScene.h"
+#include "scenes/NewGame.h"
+#include "world/BlockCatalogue.h"
+#include "world/CatalogueError.h"
+#include "worldgen/WorldGenerator.h"
 
 #ifdef BLOCKWILD_HAS_DESKTOP
 #include "platform/desktop/DesktopWindow.h"
@@ -43,6 +49,15 @@ long RunHeadless(Engine& engine, long frames) {
     return run;
 }
 
+// The store as the chosen start wants it. A new game wipes it as the main menu's new game does.
+// Without --new-game or --continue the run starts as the menu would let it: the saved world
+// when there is one, else a new world of the menu's default size.
+void PrepareStore(const Options& o) {
+    constexpr int kDefaultWorldSize = 3;
+    if (o.new_game) WipeStoreForNewGame(*o.new_game);
+    else if (!o.continue_game && !HasSavedWorld()) WipeStoreForNewGame(kDefaultWorldSize);
+}
+
 }  // namespace
 
 int RunBlockwild(int argc, char** argv) {
@@ -60,6 +75,12 @@ int RunBlockwild(int argc, char** argv) {
 #else
     if (!o.headless) return Fail(1, "this build has no window; run with --headless");
 #endif
+    // Every scene needs the block catalogue; one that cannot be read ends the start with its message.
+    try {
+        BlockCatalogue::Default();
+    } catch (const CatalogueError& e) {
+        return Fail(1, e.what());
+    }
     Application::isHeadless = o.headless;
     Application::quitRequested = false;
     Random::InitState(o.seed ? *o.seed : static_cast<uint64_t>(
@@ -80,6 +101,8 @@ int RunBlockwild(int argc, char** argv) {
 
     const auto wall_start = std::chrono::steady_clock::now();
     Engine engine;
+    const PlayFrameTimer* timer = engine.AddSystem(
+        std::make_unique<PlayFrameTimer>([] { return WorldGenerator::load_blocks; }, wall_start));
     AddGameSystems(engine, setup);
 #ifdef BLOCKWILD_HAS_DESKTOP
     DesktopWindow window;
@@ -88,12 +111,14 @@ int RunBlockwild(int argc, char** argv) {
         if (!o.screenshot.empty()) wo.fixedFrameSeconds = kHeadlessFrameSeconds;
         if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
         window.Attach(engine);
+        window.SetTouchControlsShown(TouchControlsShown);
     }
 #endif
     AddStoreSystem(engine, setup);
 
-    engine.scenes().Register(kDemoSceneName, BuildDemoScene);
-    engine.LoadSceneNow(kDemoSceneName);
+    PrepareStore(o);
+    RegisterScenes(engine.scenes());
+    engine.LoadSceneNow(kModelsSceneName);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -118,7 +143,7 @@ int RunBlockwild(int argc, char** argv) {
         report.Set("game_seconds", Time::timeAsDouble());
         report.Set("wall_seconds", wall);
         report.Set("scene", engine.scenes().activeName());
-        report.Set("demo_gate_passes", static_cast<long long>(Settings::GetInt(kDemoPassesKey)));
+        AddWorldReport(report, *timer);
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);
     }

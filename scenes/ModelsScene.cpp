@@ -1,0 +1,110 @@
+// ModelsScene.cpp -- the world scene's objects and the wiring between them.
+#include "scenes/ModelsScene.h"
+
+#include "platform/core/Core.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "scenes/PlayerObject.h"
+#include "scenes/SaveNotice.h"
+#include "scenes/WorldHud.h"
+#include "ui/GUIManager.h"
+#include "ui/GameGUI.h"
+#include "ui/InventoryGUI.h"
+#include "ui/PauseGUI.h"
+#include "ui/PausePanel.h"
+#include "world/BlockCatalogue.h"
+#include "world/BlockSet.h"
+#include "world/Map.h"
+#include "worldgen/Builder.h"
+#include "worldgen/WorldGenerator.h"
+
+namespace {
+
+// The touch-controls panel of the loaded world scene; reads empty once that scene is gone.
+Ref<Canvas> g_touch_controls;
+
+void SetWorldLook() {
+    RenderSettings::Reset();
+    RenderSettings::skyColor = Color(0.42f, 0.64f, 0.93f);
+    RenderSettings::horizonColor = Color(0.74f, 0.85f, 0.97f);
+    // The player camera's ViewFog keeps the distances on its far plane.
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogColor = RenderSettings::horizonColor;
+}
+
+// The builder's three buttons on the pause panel. A handle, so that a click after the player is
+// gone does nothing.
+void BindPanelToBuilder(const PausePanel& panel, Builder& builder) {
+    const Ref<Builder> b = &builder;
+    panel.save->onClick.AddListener([b] {
+        if (b) b->Save_butt();
+    });
+    panel.menu->onClick.AddListener([b] {
+        if (b) b->menuSave();
+    });
+    panel.newWorld->onClick.AddListener([b] {
+        if (b) b->New_World_button();
+    });
+}
+
+void BindInventoryToBuilder(InventoryGUI& inventory, Builder& builder) {
+    const Ref<Builder> b = &builder;
+    inventory.builder.GetSelectedBlock = [b]() -> Block* { return b ? b->GetSelectedBlock() : nullptr; };
+    inventory.builder.SetSelectedBlock = [b](Block* block) {
+        if (b) b->SetSelectedBlock(block);
+    };
+}
+
+}  // namespace
+
+void BuildModelsScene(Scene& scene) {
+    SetWorldLook();
+
+    // The block set initialises its blocks when it is enabled, so it is filled and woken first:
+    // the map takes it at its own creation.
+    scene.BeginBuild();
+    BlockCatalogue::Default().FillBlockSet(*scene.CreateObject("Blocks")->AddComponent<BlockSet>());
+    scene.EndBuild();
+
+    scene.BeginBuild();
+    const WorldHud hud = WorldHud::Build(scene);
+    g_touch_controls = hud.controls;
+
+    // The map first: the generator on the same object reads its block set at creation.
+    GameObject* world = scene.CreateObject("Map");
+    world->AddComponent<Map>();
+    WorldGenerator* generator = world->AddComponent<WorldGenerator>();
+
+    const PlayerObject player = PlayerObject::Build(scene, kPlayerStart);
+    player.builder->world_gen = world;
+    generator->cf2 = hud.controls;
+    generator->loading = hud.loading;
+    generator->player = player.body;
+    generator->build_sc = player.builder;
+
+    GameObject* gui = scene.CreateObject("GUI");
+    GUIManager* manager = gui->AddComponent<GUIManager>();
+    gui->AddComponent<GameGUI>();
+    gui->AddComponent<PauseGUI>();
+    // Before the manager wakes: it reads its slider then.
+    const PausePanel panel = PausePanel::Build(*hud.canvas, *manager);
+    manager->Cf2_panel = &hud.controls->gameObject();
+    manager->player_cam = player.camera;
+    BindPanelToBuilder(panel, *player.builder);
+
+    BindInventoryToBuilder(*gui->AddComponent<InventoryGUI>(), *player.builder);
+    auto* notice = gui->AddComponent<SaveNotice>();
+    notice->panel = hud.noticePanel;
+    notice->label = hud.notice;
+    scene.EndBuild();
+}
+
+bool TouchControlsShown() {
+    const Canvas* controls = g_touch_controls.get();
+    if (!controls) return true;
+    return controls->isActiveAndEnabled();
+}

@@ -1,0 +1,74 @@
+// WorldLoadingTest.cpp -- the loading screen and its bar, then the HUD, the controls and play.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/ProgressBar.h"
+#include "scenes/ModelsScene.h"
+#include "tests/scenes/WorldSceneFixture.h"
+#include "worldgen/CharacterCollider.h"
+
+namespace {
+
+TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenCountsPassesOf150) {
+    WorldSceneFixture w;
+    Settings::SetInt("StartSize", 3);
+    w.Load();
+    auto* generator = w.Find<WorldGenerator>();
+    ASSERT_TRUE(generator->pbp);
+    EXPECT_TRUE(generator->loading->activeInHierarchy());
+    EXPECT_FLOAT_EQ(generator->pbp->value(), 0.0f);
+    EXPECT_FLOAT_EQ(generator->pbp->maximum(), 340.0f);
+    EXPECT_FALSE(GameGUI::GameGUI_off_on);
+    EXPECT_FALSE(generator->cf2->enabled());
+
+    w.Step();   // the first pass counts 1
+    EXPECT_FLOAT_EQ(generator->pbp->value(), 1.0f);
+    EXPECT_FLOAT_EQ(generator->pbp->maximum(), 150.0f);
+    // While loading no crosshair is drawn.
+    EXPECT_TRUE(w.ui->lastGuiFrame().OfType(GuiCommandType::Label).empty());
+}
+
+TEST(WorldLoading, EndHidesTheScreenAndShowsCrosshairAndControls) {
+    WorldSceneFixture w;
+    Settings::SetInt("StartSize", 3);
+    w.Load();
+    auto* generator = w.Find<WorldGenerator>();
+    ASSERT_TRUE(w.StepUntilLoaded());
+    // Radius 3 around the origin column: 29 columns, all built before play began.
+    EXPECT_EQ(generator->ColumnsBuilt(), 29);
+    EXPECT_GT(generator->LoadingEndFrame(), 151);
+    EXPECT_FALSE(generator->loading->activeInHierarchy());
+    EXPECT_TRUE(GameGUI::GameGUI_off_on);
+    EXPECT_TRUE(generator->cf2->enabled());
+    EXPECT_TRUE(TouchControlsShown());
+
+    w.Step();
+    const auto labels = w.ui->lastGuiFrame().OfType(GuiCommandType::Label);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "+");
+    // Centred on the 1280 x 720 headless screen.
+    EXPECT_FLOAT_EQ(labels[0].rect.center().x, 640.0f);
+    EXPECT_FLOAT_EQ(labels[0].rect.center().y, 360.0f);
+}
+
+TEST(WorldLoading, PlayerFallsFromTheStartOntoTheGeneratedGround) {
+    WorldSceneFixture w;
+    Settings::SetInt("StartSize", 3);
+    w.Load();
+    ASSERT_TRUE(w.StepUntilLoaded());
+    // At most 5 units per second down: from 100 to the ground (above the water at 50) within 10 s.
+    w.Step(1000);
+    GameObject* player = w.Tagged("Player");
+    const Vector3 p = player->transform().position();
+    EXPECT_TRUE(player->GetComponent<CharacterCollider>()->IsGrounded());
+    EXPECT_FLOAT_EQ(p.x, 0.0f);
+    EXPECT_FLOAT_EQ(p.z, 0.0f);
+    EXPECT_GT(p.y, 50.0f);
+    EXPECT_LT(p.y, 100.0f);
+    // Standing on a solid block: the cell under the feet holds one.
+    const Map* map = w.Find<Map>();
+    EXPECT_TRUE(map->GetBlock(0, static_cast<int>(std::lround(p.y - 1.0f)), 0).IsSolid());
+}
+
+}  // namespace
