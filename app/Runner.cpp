@@ -60,7 +60,9 @@ void PrepareStore(const Options& o) {
 
 }  // namespace
 
-int RunBlockwild(int argc, char** argv) {
+int RunBlockwild(int argc, char** argv) { return RunBlockwild(argc, argv, RunHooks{}); }
+
+int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(2, parsed.error + " (see --help)");
     const Options& o = parsed.options;
@@ -125,11 +127,13 @@ int RunBlockwild(int argc, char** argv) {
     long frames = 0;
     if (o.headless) {
         frames = RunHeadless(engine, o.frames.value_or(Options::kDefaultHeadlessFrames));
+        if (hooks.beforeQuit && engine.scenes().active()) hooks.beforeQuit(*engine.scenes().active());
         engine.ApplicationQuit();
     }
 #ifdef BLOCKWILD_HAS_DESKTOP
     else {
         frames = window.RunFrames(engine, o.frames.value_or(-1));
+        if (hooks.beforeQuit && engine.scenes().active()) hooks.beforeQuit(*engine.scenes().active());
         window.Quit();
         if (!o.screenshot.empty() && !window.SaveScreenshot(o.screenshot))
             return Fail(1, "cannot write the screenshot \"" + o.screenshot + "\"");

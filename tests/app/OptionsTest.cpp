@@ -18,6 +18,19 @@ TEST(Options, AcceptsEveryDocumentedOption) {
     EXPECT_EQ(r.options.input, "walk.txt");
 }
 
+TEST(Options, ContinueAndNewGameAreEachAcceptedAlone) {
+    ParseResult c = ParseOptions({"--continue"});
+    ASSERT_EQ(c.error, "");
+    EXPECT_TRUE(c.options.continue_game);
+    EXPECT_FALSE(c.options.new_game);
+    for (const char* size : {"3", "4", "5"}) {
+        ParseResult n = ParseOptions({"--new-game", size});
+        ASSERT_EQ(n.error, "") << size;
+        EXPECT_EQ(*n.options.new_game, std::stoi(size));
+        EXPECT_FALSE(n.options.continue_game);
+    }
+}
+
 TEST(Options, RejectsBadInputWithOneClearSentence) {
     struct Case { std::vector<std::string> args; std::string error; };
     const Case cases[] = {
@@ -27,6 +40,8 @@ TEST(Options, RejectsBadInputWithOneClearSentence) {
         {{"--frames", "12x"}, "--frames takes a whole number of frames from 1, not \"12x\""},
         {{"--seed", "-3"}, "--seed takes a non-negative whole number, not \"-3\""},
         {{"--new-game", "6"}, "--new-game takes the world size 3, 4 or 5, not \"6\""},
+        {{"--new-game", "2"}, "--new-game takes the world size 3, 4 or 5, not \"2\""},
+        {{"--new-game"}, "--new-game needs a value"},
         {{"--new-game", "3", "--continue"}, "--new-game and --continue cannot go together"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; drop --headless"},
         {{"--report", ""}, "--report needs a value"},
