@@ -8,6 +8,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/desktop/AdvertCardView.h"
 #include "platform/desktop/AppLifecycle.h"
 #include "platform/desktop/DebugOverlay.h"
 #include "platform/desktop/DesktopInput.h"
@@ -21,6 +22,7 @@
 #include "platform/input/Cursor.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/services/AdvertsSystem.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/UISystem.h"
 
@@ -229,9 +231,38 @@ void DesktopWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
+bool DesktopWindow::AdvertCardTakes(const SDL_Event& event) {
+    AdvertsSystem* adverts = AdvertsSystem::Current();
+    if (!adverts || !adverts->card().visible) return false;
+    const Vector2 screen(static_cast<float>(drawable_w_), static_cast<float>(drawable_h_));
+    Vector2 p;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return true;   // the finger event follows
+            p = Vector2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            p = Vector2(event.tfinger.x * screen.x, event.tfinger.y * screen.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return true;   // the card covers the game: nothing reaches it
+        default:
+            return false;
+    }
+    switch (AdvertCardView::HitTest(adverts->card(), screen, p)) {
+        case AdvertCardView::Hit::Close: adverts->CloseCard(); break;
+        case AdvertCardView::Hit::Advert: adverts->ClickCard(); break;
+        case AdvertCardView::Hit::None: break;
+    }
+    return true;
+}
+
 void DesktopWindow::HandleEvent(const SDL_Event& event) {
     imgui_->ProcessEvent(event);
-    input_->HandleEvent(event, imgui_->wantsMouse());
+    if (!AdvertCardTakes(event)) input_->HandleEvent(event, imgui_->wantsMouse());
     switch (event.type) {
         case SDL_QUIT:
             close_requested_ = true;
@@ -323,6 +354,9 @@ void DesktopWindow::RenderInterface() {
     } else {
         interface_->DrawTouchControls(input_->touchControls());
     }
+    if (AdvertsSystem* adverts = AdvertsSystem::Current())
+        AdvertCardView::Draw(adverts->card(),
+                             Vector2(static_cast<float>(drawable_w_), static_cast<float>(drawable_h_)));
     overlay_->Draw(stats_);
     glViewport(0, 0, drawable_w_, drawable_h_);
     imgui_->EndFrame();

@@ -88,6 +88,8 @@ private:
     bool Frame(Engine& engine, bool keepFrame);
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
+    // While the advert card is up it takes every press (close button or the advert itself).
+    bool AdvertCardTakes(const SDL_Event& event);
     void UpdateDrawableSize();
     void ApplyCursor();
     PixelImage ReadBackBuffer() const;

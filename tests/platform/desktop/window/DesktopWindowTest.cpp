@@ -22,7 +22,13 @@
 #include "platform/render/Camera.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/desktop/AdvertCardView.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/AdvertsSystem.h"
+#include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
@@ -118,6 +124,94 @@ TEST(DesktopScreenshot, DemoSceneShowsItsColoursWhereTheObjectsAre) {
     // A static scene uploads its meshes once: none in later frames.
     EXPECT_EQ(window.renderStats().meshUploads, 0);
     EXPECT_GE(window.renderStats().drawCalls, 9);   // sky, ground, six cubes, sprite, particles
+    window.Quit();
+}
+
+// Draws through the immediate-mode GUI every frame: a box and a solid blue texture.
+class GuiProbe : public Component {
+public:
+    std::shared_ptr<Texture2D> blue = [] {
+        auto t = std::make_shared<Texture2D>(2, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) t->SetPixel32(x, y, Color32(0, 0, 255));
+        t->Apply();
+        return t;
+    }();
+    void OnGUI() override {
+        GUI::Box(Rect(400, 100, 200, 100), "Box");
+        GUI::DrawTexture(Rect(650, 100, 50, 50), blue);
+    }
+};
+
+TEST(DesktopScreenshot, WidgetsAndGuiCommandsAreDrawnAtTheirRectangles) {
+    ASSERT_TRUE(DesktopWindow::DisplayAvailable()) << "run with SDL_VIDEODRIVER=offscreen";
+    DemoEngine demo;
+    Scene& scene = *demo.engine.scenes().active();
+    GameObject* canvas = scene.CreateObject("hud");
+    canvas->AddComponent<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    GameObject* bar = scene.CreateObject("hp", &canvas->transform());
+    // 200 x 20 pixels with its top-left corner at GUI (100, 100).
+    bar->AddComponent<RectTransform>()->SetAnchored({0, 1}, {100, -100}, {200, 20});
+    auto* hp = bar->AddComponent<ProgressBar>();
+    hp->fillColor = Color(1, 0, 0, 1);
+    hp->backgroundColor = Color(0, 0, 0, 1);
+    hp->Set(-5.0f, 100.0f);   // a killing hit: drawn empty, never outside the bar
+    scene.CreateObject("gui")->AddComponent<GuiProbe>();
+
+    DesktopWindow window;
+    WindowOptions options = SmallWindow();
+    options.showFps = true;
+    ASSERT_TRUE(window.Open(options)) << window.error();
+    ASSERT_EQ(window.RunFrames(demo.engine, 3), 3);
+    PixelImage empty_bar = window.lastFrame();
+    hp->Set(25.0f, 100.0f);
+    ASSERT_EQ(window.RunFrames(demo.engine, 2), 2);
+    const PixelImage& shot = window.lastFrame();
+    shot.WritePng((std::filesystem::temp_directory_path() / "blockwild-widgets-shot.png").string());
+
+    EXPECT_EQ(empty_bar.PixelAt(105, 110), Color32(0, 0, 0, 255));   // nothing filled at -5
+    EXPECT_EQ(shot.PixelAt(140, 110), Color32(255, 0, 0, 255));      // a quarter filled: to x = 150
+    EXPECT_EQ(shot.PixelAt(160, 110), Color32(0, 0, 0, 255));        // the rest is the background
+    EXPECT_NE(shot.PixelAt(100 + 200 + 5, 110), Color32(0, 0, 0, 255));   // nothing past its end
+    EXPECT_EQ(shot.PixelAt(675, 125), Color32(0, 0, 255, 255));      // the texture
+    // The box darkens the sky behind it.
+    const Color32 box = shot.PixelAt(410, 190), sky = shot.PixelAt(410, 90);
+    EXPECT_LT(box.r + box.g + box.b, (sky.r + sky.g + sky.b) / 2);
+    window.Quit();
+}
+
+TEST(DesktopScreenshot, AdvertCardCoversTheGameAndItsCloseButtonCloses) {
+    ASSERT_TRUE(DesktopWindow::DisplayAvailable()) << "run with SDL_VIDEODRIVER=offscreen";
+    DemoEngine demo;
+    auto* adverts = demo.engine.AddSystem(std::make_unique<AdvertsSystem>());
+    DesktopWindow window;
+    ASSERT_TRUE(window.Open(SmallWindow())) << window.error();
+    ASSERT_TRUE(Adverts::Initialize(std::string(48, 'a'), AdKind::Interstitial));
+    window.RunFrames(demo.engine, 3);   // loads in the frame after initialising
+    ASSERT_TRUE(Adverts::IsLoaded(AdKind::Interstitial));
+    ASSERT_TRUE(Adverts::Show(AdKind::Interstitial));
+    window.RunFrames(demo.engine, 2);
+    ASSERT_TRUE(adverts->card().visible);
+    window.SaveScreenshot((std::filesystem::temp_directory_path() / "blockwild-advert-shot.png").string());
+    // The card hides the scene: where the green cube was, the card's dark colours show.
+    const Color32 c = window.lastFrame().PixelAt(kWidth / 2, kHeight / 2 + 40);
+    EXPECT_LT(c.g, 60);
+    EXPECT_GT(c.b, c.g);
+
+    const AdvertCardView::Layout layout = AdvertCardView::LayoutFor(Vector2(kWidth, kHeight));
+    bool pushed = false;
+    window.SetBeforeFrame([&](long) {
+        if (pushed) return;
+        pushed = true;
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(layout.close.center().x);
+        e.button.y = static_cast<int>(layout.close.center().y);
+        SDL_PushEvent(&e);
+    });
+    window.RunFrames(demo.engine, 3);   // the close is answered at the start of the next frame
+    EXPECT_FALSE(adverts->card().visible);
     window.Quit();
 }
 
