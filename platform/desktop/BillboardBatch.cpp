@@ -1,25 +1,20 @@
 // BillboardBatch.cpp -- sprite and particle quads in world space.
 #include "platform/desktop/BillboardBatch.h"
 
-#include <cmath>
+#include <utility>
 
+#include "platform/desktop/MeshPacking.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
 
-uint8_t ToByte(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 255;
-    return static_cast<uint8_t>(std::lround(v * 255.0f));
-}
-
 void ToBytes(const Color& c, uint8_t out[4]) {
-    out[0] = ToByte(c.r);
-    out[1] = ToByte(c.g);
-    out[2] = ToByte(c.b);
-    out[3] = ToByte(c.a);
+    out[0] = ChannelToByte(c.r);
+    out[1] = ChannelToByte(c.g);
+    out[2] = ChannelToByte(c.b);
+    out[3] = ChannelToByte(c.a);
 }
 
 }  // namespace

@@ -124,6 +124,10 @@ bool DesktopWindow::Open(const WindowOptions& options) {
 
     Application::isHeadless = false;
     Application::isFocused = true;
+    // Drivers without a physical screen (offscreen, Xvfb) may not know; the headless value stays.
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
+        Screen::dpi = ddpi;
     UpdateDrawableSize();
     open_seconds_ = NowSeconds();
     last_frame_start_ = -1.0;

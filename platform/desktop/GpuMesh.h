@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/desktop/MeshPacking.h"
+#include "platform/desktop/VertexLayout.h"
 
 class Mesh;
 
@@ -25,10 +26,7 @@ public:
     void DrawSubmesh(int submesh) const;
 
 private:
-    unsigned vao_ = 0;
-    unsigned geometry_vbo_ = 0;
-    unsigned color_vbo_ = 0;
-    unsigned index_buffer_ = 0;
+    SurfaceBuffers buffers_;
     std::vector<PackedIndices::Range> ranges_;
     MeshUploadState state_;
 };

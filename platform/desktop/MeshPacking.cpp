@@ -6,15 +6,11 @@
 
 #include "platform/render/Mesh.h"
 
-namespace {
-
-uint8_t ToByte(float v) {
+uint8_t ChannelToByte(float v) {
     if (!(v > 0.0f)) return 0;   // also NaN
     if (v >= 1.0f) return 255;
     return static_cast<uint8_t>(std::lround(v * 255.0f));
 }
-
-}  // namespace
 
 std::vector<float> PackGeometry(const Mesh& mesh) {
     const auto& pos = mesh.vertices();
@@ -45,10 +41,10 @@ std::vector<uint8_t> PackColors(const Mesh& mesh) {
     std::vector<uint8_t> out(n * 4, 255);
     if (colors.size() != n) return out;
     for (size_t i = 0; i < n; ++i) {
-        out[i * 4 + 0] = ToByte(colors[i].r);
-        out[i * 4 + 1] = ToByte(colors[i].g);
-        out[i * 4 + 2] = ToByte(colors[i].b);
-        out[i * 4 + 3] = ToByte(colors[i].a);
+        out[i * 4 + 0] = ChannelToByte(colors[i].r);
+        out[i * 4 + 1] = ChannelToByte(colors[i].g);
+        out[i * 4 + 2] = ChannelToByte(colors[i].b);
+        out[i * 4 + 3] = ChannelToByte(colors[i].a);
     }
     return out;
 }

@@ -7,6 +7,9 @@
 
 class Mesh;
 
+// A colour channel as a byte: [0, 1] scaled to 0..255 and rounded; below 0 and NaN read 0.
+uint8_t ChannelToByte(float v);
+
 // Geometry: 8 floats per vertex (position xyz, normal xyz, uv). Missing normals read (0, 1, 0)
 // and missing uv (0, 0), so every vertex layout is complete.
 std::vector<float> PackGeometry(const Mesh& mesh);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/desktop/VertexLayout.h"
+
 class StreamBuffer {
 public:
     StreamBuffer() = default;
@@ -19,8 +21,5 @@ public:
     void Draw(size_t firstIndex, size_t count) const;
 
 private:
-    unsigned vao_ = 0;
-    unsigned geometry_vbo_ = 0;
-    unsigned color_vbo_ = 0;
-    unsigned index_buffer_ = 0;
+    SurfaceBuffers buffers_;
 };
