@@ -9,6 +9,7 @@
 #include "platform/core/Core.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PixelImage.h"
+#include "platform/desktop/SceneRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
@@ -78,6 +79,11 @@ TEST(TerrainScreenshot, ShowsSkyAboveAndManyGroundColoursBelow) {
         }
     EXPECT_LT(lower_sky, lower / 20) << "the lower half shows sky";
     EXPECT_GT(colours.size(), 300u);
+
+    // Chunk meshes go to the GPU once per rebuild: with nothing rebuilt, later frames upload none.
+    ASSERT_EQ(window.RunFrames(engine, 2), 2);
+    EXPECT_EQ(window.renderStats().meshUploads, 0);
+    EXPECT_EQ(window.renderStats().colorUploads, 0);
     window.Quit();
 }
 
