@@ -8,6 +8,9 @@
 
 class Atlas;
 class BlockSet;
+class ChunkNeighbourhood;
+class MeshBuilder;
+struct Vector3i;
 
 // A data asset, one per block type; the name is the asset's name and need not be unique. Shared
 // by reference between the catalogue, the map cells and the generators; none of them owns it.
@@ -46,6 +49,11 @@ public:
 
     // The texture rectangle shown for the type in the inventory.
     virtual Rect GetPreviewFace() const = 0;
+    // Appends the cell's geometry (unless onlyLight) and its vertex colours to the mesh under
+    // construction; each kind forwards to its builder. `cells` is the chunk pass's copy of the
+    // chunk holding `worldPosition` and of its border.
+    virtual void Build(const Vector3i& localPosition, const Vector3i& worldPosition, const ChunkNeighbourhood& cells,
+                       MeshBuilder& mesh, bool onlyLight) const = 0;
     // Whether characters collide with it.
     virtual bool IsSolid() const = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/math/Rect.h"
 #include "world/Block.h"
+#include "world/CactusBuilder.h"
 #include "world/CubeFace.h"
 
 class Cactus : public Block {
@@ -15,6 +16,10 @@ public:
     // side for the four sides, slice for Top and Bottom, an all-zero rectangle for anything else.
     Rect GetFace(CubeFace face) const;
 
+    void Build(const Vector3i& localPosition, const Vector3i& worldPosition, const ChunkNeighbourhood& cells,
+               MeshBuilder& mesh, bool onlyLight) const override {
+        CactusBuilder::Build(localPosition, worldPosition, cells, mesh, onlyLight);
+    }
     Rect GetPreviewFace() const override { return side; }
     bool IsSolid() const override { return true; }
 };

@@ -1,21 +1,16 @@
-// ChunkBuilder.cpp -- walking a chunk's cells and handing each to the builder of its kind.
+// ChunkBuilder.cpp -- walking a chunk's cells and handing each block to its type's Build.
 #include "world/ChunkBuilder.h"
 
 #include "platform/render/Mesh.h"
-#include "world/CactusBuilder.h"
+#include "world/Block.h"
 #include "world/Chunk.h"
 #include "world/ChunkNeighbourhood.h"
-#include "world/CrossBuilder.h"
-#include "world/CubeBuilder.h"
-#include "world/FluidBuilder.h"
 #include "world/Map.h"
 
 namespace {
+
 // 17 KB of copied cells, reused by every pass.
 ChunkNeighbourhood g_cells;
-}  // namespace
-
-namespace {
 
 // Whether the chunk holds a block from local row `y_first` up: an empty chunk costs no copy.
 bool HasCellsFrom(const Chunk& chunk, int y_first) {
@@ -48,20 +43,11 @@ void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
                 const int p = row + x;
                 const BlockKind kind = g_cells.KindAt(p);
                 if (kind == BlockKind::None) continue;
+                // Buried cubes are most of the ground; they and fluids shut in by opaque cubes
+                // would test six hidden faces.
+                if ((kind == BlockKind::Cube || kind == BlockKind::Fluid) && g_cells.IsEnclosed(p)) continue;
                 const Vector3i local(x, y, z);
-                const Vector3i world = origin + local;
-                switch (kind) {
-                    case BlockKind::Cube:
-                        if (!g_cells.IsEnclosed(p)) CubeBuilder::Build(local, world, g_cells, meshData, onlyLight);
-                        break;
-                    case BlockKind::Fluid:
-                        if (!g_cells.IsEnclosed(p)) FluidBuilder::Build(local, world, g_cells, meshData, onlyLight);
-                        break;
-                    case BlockKind::Cross: CrossBuilder::Build(local, world, g_cells, meshData, onlyLight); break;
-                    case BlockKind::Cactus: CactusBuilder::Build(local, world, g_cells, meshData, onlyLight); break;
-                    case BlockKind::None:
-                    case BlockKind::Other: break;
-                }
+                chunk.GetBlock(local).block->Build(local, origin + local, g_cells, meshData, onlyLight);
             }
         }
 }

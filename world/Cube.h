@@ -4,6 +4,7 @@
 #include "platform/math/Rect.h"
 #include "world/Block.h"
 #include "world/BlockDirection.h"
+#include "world/CubeBuilder.h"
 #include "world/CubeFace.h"
 
 class Cube : public Block {
@@ -21,6 +22,10 @@ public:
     // The side whose rectangle shows on `face` when turned to `direction`; Top and Bottom stay.
     static CubeFace TransformFace(CubeFace face, BlockDirection direction);
 
+    void Build(const Vector3i& localPosition, const Vector3i& worldPosition, const ChunkNeighbourhood& cells,
+               MeshBuilder& mesh, bool onlyLight) const override {
+        CubeBuilder::Build(localPosition, worldPosition, cells, mesh, onlyLight);
+    }
     Rect GetPreviewFace() const override { return forward; }
     bool IsSolid() const override { return true; }
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Mesh.h"
 #include "tests/world/meshing/MeshPrinters.h"
 #include "tests/world/meshing/MeshingFixture.h"
+#include "world/BuildUtils.h"
 
 namespace {
 
@@ -246,6 +247,41 @@ TEST(ChunkMesher, LightOnlyPassGivesOneColourPerVertexOfTheFullPass) {
     EXPECT_TRUE(light.uv.empty());
     EXPECT_EQ(light.colors.size(), vertex_count);
     EXPECT_EQ(light.colors, full);
+}
+
+}  // namespace
+
+namespace {
+
+// A block type of none of the four kinds: meshes itself as one coloured point-sized quad.
+class Marker : public Block {
+public:
+    void Build(const Vector3i& local, const Vector3i&, const ChunkNeighbourhood&, MeshBuilder& mesh,
+               bool onlyLight) const override {
+        if (!onlyLight) {
+            BuildUtils::AddFaceIndices(mesh.GetIndices(atlasId), static_cast<int>(mesh.vertices.size()));
+            mesh.vertices.insert(mesh.vertices.end(), 4, Vector3(local));
+            BuildUtils::AddFaceNormal(mesh, Vector3::up());
+            BuildUtils::AddFaceUV(mesh, Rect());
+        }
+        BuildUtils::AddFaceColor(mesh, Color::red());
+    }
+    Rect GetPreviewFace() const override { return Rect(); }
+    bool IsSolid() const override { return false; }
+};
+
+TEST(ChunkMesher, EveryBlockTypeBuildsThroughItsOwnBuild) {
+    MeshingFixture f;
+    Marker marker;
+    marker.atlasId = 1;
+    f.map->SetBlock(&marker, 3, 3, 3);
+    f.map->SetBlock(&f.stone, 3, 4, 3);   // a stone above keeps its bottom face: the marker is no cube
+    const MeshBuilder& mesh = f.Mesh({3, 3, 3});
+    ASSERT_EQ(mesh.vertices.size(), 28u);   // the marker's quad, then the stone's six faces
+    EXPECT_EQ(mesh.vertices[0], Vector3(3, 3, 3));
+    EXPECT_EQ(mesh.colors[0], Color::red());
+    EXPECT_EQ(mesh.indices[1], (std::vector<int>{2, 1, 0, 3, 2, 0}));
+    EXPECT_EQ(f.Mesh({3, 3, 3}, true).colors.size(), 28u);
 }
 
 }  // namespace
