@@ -93,7 +93,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: blockwild [options]\n"
            "  --headless         run without a window (fixed 0.01 s frames)\n"
-           "  --frames N         run N frames, then quit (headless default: 1000)\n"
+           "  --frames N         run N frames, then quit (headless default: until the world has\n"
+           "                     loaded and the --input script has played, then 100 more)\n"
            "  --seed S           seed the random source so that a run repeats\n"
            "  --save-dir DIR     keep saves in DIR (default: $XDG_DATA_HOME/blockwild)\n"
            "  --report FILE      write a JSON summary of the run to FILE at exit\n"

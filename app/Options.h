@@ -9,7 +9,8 @@
 struct Options {
     bool help = false;
     bool headless = false;
-    // Frames to run; absent: until the game quits (headless: kDefaultHeadlessFrames).
+    // Frames to run; absent: until the game quits (headless: until the world has loaded and the
+    // input script has played its last step, then kSettleFrames more; at most kMaxHeadlessFrames).
     std::optional<long> frames;
     std::optional<uint64_t> seed;
     std::string save_dir;       // empty: the user's data directory
@@ -19,7 +20,8 @@ struct Options {
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
 
-    static constexpr long kDefaultHeadlessFrames = 1000;
+    static constexpr long kSettleFrames = 100;
+    static constexpr long kMaxHeadlessFrames = 1000000;
 };
 
 struct ParseResult {

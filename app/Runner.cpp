@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,14 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-long RunHeadless(Engine& engine, long frames) {
+// `frames` frames; without a count, until the world has loaded and `script` (when there is one)
+// has played its last step, then a second more so that the last step shows.
+long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSource* script) {
     long run = 0;
-    while (run < frames && !Application::quitRequested && !g_stop_signal) {
+    long settle = Options::kSettleFrames;
+    const long limit = frames.value_or(Options::kMaxHeadlessFrames);
+    while (run < limit && !Application::quitRequested && !g_stop_signal) {
+        if (!frames && WorldGenerator::load_blocks && (!script || script->finished()) && settle-- <= 0) break;
         engine.Step(kHeadlessFrameSeconds);
         ++run;
     }
@@ -101,6 +107,8 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         if (!setup.script->LoadFile(o.input, &error)) return Fail(2, error);
     }
 
+    // The input system owns the script once the systems are added.
+    const ScriptInputSource* script = setup.script.get();
     const auto wall_start = std::chrono::steady_clock::now();
     Engine engine;
     const PlayFrameTimer* timer = engine.AddSystem(
@@ -126,7 +134,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     std::signal(SIGTERM, OnStopSignal);
     long frames = 0;
     if (o.headless) {
-        frames = RunHeadless(engine, o.frames.value_or(Options::kDefaultHeadlessFrames));
+        frames = RunHeadless(engine, o.frames, script);
         if (hooks.beforeQuit && engine.scenes().active()) hooks.beforeQuit(*engine.scenes().active());
         engine.ApplicationQuit();
     }

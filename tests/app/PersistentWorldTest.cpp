@@ -2,29 +2,22 @@
 // walk with three edits and a save, then a restart with --continue that brings both back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <vector>
+#include <tuple>
 
-#include <nlohmann/json.hpp>
-
-#include "app/Runner.h"
 #include "platform/core/Core.h"
 #include "platform/store/JsonUtility.h"
 #include "platform/store/SettingsStore.h"
+#include "tests/app/GameRun.h"
 #include "world/Block.h"
 #include "world/Map.h"
-#include "world/Vector3i.h"
 #include "worldgen/Builder.h"
 #include "worldgen/MyBlocks.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Seed 1 with world size 3 loads by frame 521 and the player lands near y = 72 by 6.5 s. Then:
 // walk north for a second, look down, dig twice into the same column, look up at the sky (so
@@ -50,34 +43,7 @@ at 12.2 cursor 640 347
 at 12.3 mouse 0 click
 )";
 
-class TempDir {
-public:
-    TempDir() : path_(fs::temp_directory_path() / ("blockwild-world-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-int RunGame(std::vector<std::string> args, const RunHooks& hooks = {}) {
-    args.insert(args.begin(), "blockwild");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return RunBlockwild(static_cast<int>(args.size()), argv.data(), hooks);
-}
-
-nlohmann::json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-MyBlocks StoredBlocks(const fs::path& saveDir) {
+MyBlocks StoredBlocks(const std::filesystem::path& saveDir) {
     auto store = SettingsStore::Open(saveDir);
     MyBlocks mb;
     EXPECT_TRUE(store && JsonUtility::FromJson(store->GetString("Blocks"), mb));
@@ -90,7 +56,7 @@ Vector3 PositionOf(const nlohmann::json& report) {
 }
 
 TEST(PersistentWorld, EditsAndPositionComeBackAfterARestartWithContinue) {
-    TempDir dir;
+    TempDir dir("world");
     const std::string save = dir / "save";
     {
         std::ofstream(dir / "walk.txt") << kWalk;
