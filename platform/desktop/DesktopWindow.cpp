@@ -74,7 +74,7 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);   // nothing draws with stencil
 
     // No high-density request: drawable pixels and window points stay the same, so the GUI's
     // pixel coordinates, ImGui's and the pointer's all agree.
@@ -291,6 +291,13 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: lifecycle_->SetMinimized(false); break;
                 default: break;
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (UISystem* ui = UISystem::Find(); ui && !imgui_->wantsMouse()) {
+                // The GUI's steps grow as content scrolls down; SDL's y grows as the wheel turns away.
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                ui->AddWheel(Vector2(static_cast<float>(event.wheel.x), -static_cast<float>(event.wheel.y)) * flip);
             }
             break;
         case SDL_KEYDOWN:

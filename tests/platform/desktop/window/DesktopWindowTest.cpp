@@ -289,6 +289,7 @@ TEST(DesktopScriptedRun, InputReachesTheGameAndClosingEndsTheRun) {
     options.showFps = true;
     ASSERT_TRUE(window.Open(options)) << window.error();
     const TouchControls::Layout layout = window.input().touchControls().layout();
+    bool fullscreen_seen = false;
     window.SetBeforeFrame([&](long frame) {
         std::vector<SDL_Event> events;
         switch (frame) {
@@ -324,6 +325,11 @@ TEST(DesktopScriptedRun, InputReachesTheGameAndClosingEndsTheRun) {
             case 91: events.push_back(Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)); break;
             case 100: events.push_back(Key(SDL_KEYDOWN, SDL_SCANCODE_F1)); break;
             case 101: events.push_back(Key(SDL_KEYUP, SDL_SCANCODE_F1)); break;
+            case 110: events.push_back(Key(SDL_KEYDOWN, SDL_SCANCODE_F11)); break;   // fullscreen
+            case 111: events.push_back(Key(SDL_KEYUP, SDL_SCANCODE_F11)); break;
+            case 115: fullscreen_seen = window.fullscreen(); break;
+            case 116: events.push_back(Key(SDL_KEYDOWN, SDL_SCANCODE_F11)); break;   // and back
+            case 117: events.push_back(Key(SDL_KEYUP, SDL_SCANCODE_F11)); break;
             case 120: events.push_back(WindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST)); break;
             case 130: events.push_back(WindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED)); break;
             case 290: {
@@ -347,6 +353,8 @@ TEST(DesktopScriptedRun, InputReachesTheGameAndClosingEndsTheRun) {
     EXPECT_EQ(g_seen.touches_began, 1);         // that click stands in for a touch; the joystick finger does not
     EXPECT_NEAR(g_seen.mouse_x, 30 * 0.1f, 1e-4f);   // 30 pixels of mouse look
     EXPECT_EQ(g_seen.app, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(fullscreen_seen);
+    EXPECT_FALSE(window.fullscreen());
     EXPECT_GT(window.stats().framesRecorded(), 0);
 }
 
