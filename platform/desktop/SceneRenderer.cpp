@@ -23,8 +23,6 @@
 
 namespace {
 
-using shader_sources::SurfaceVariant;
-
 // GPU copies not drawn for this many frames are freed (and come back when drawn again).
 constexpr uint64_t kIdleFrames = 600;
 // Bands of the sky strip, bottom to top.
@@ -32,17 +30,6 @@ constexpr int kSkyBands = 32;
 
 bool OnLayer(const Camera& camera, int layer) {
     return layer < 0 || layer > 31 || ((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) != 0;
-}
-
-shader_sources::Shading ShadingOf(ShaderKind kind) {
-    using namespace shader_sources;
-    switch (kind) {
-        case ShaderKind::Standard: return kStandard;
-        case ShaderKind::Unlit: return kUnlit;
-        case ShaderKind::VoxelLight: return kVoxelLight;
-        case ShaderKind::Particle: return kParticle;
-    }
-    return kStandard;
 }
 
 bool Batchable(const Material& m) { return m.blend == BlendMode::Opaque || m.blend == BlendMode::Cutout; }
@@ -66,11 +53,8 @@ bool SceneRenderer::Init() {
     default_material_ = Material::Create(ShaderKind::Standard);
     sprite_material_ = Material::Create(ShaderKind::Unlit, BlendMode::Transparent);
     particle_material_ = Material::Create(ShaderKind::Particle, BlendMode::Transparent);
-    // The common variant is built now so that a shader the driver refuses shows at start-up.
-    SurfaceVariant standard;
-    if (!programs_[static_cast<size_t>(standard.key())].program.Build(kSurfaceVertex, kSurfaceFragment,
-                                                                     standard.Defines())) {
-        error_ = "surface shader: " + programs_[static_cast<size_t>(standard.key())].program.error();
+    if (!surfaces_.Init()) {
+        error_ = surfaces_.error();
         return false;
     }
     return true;
@@ -171,13 +155,12 @@ void SceneRenderer::RenderCamera(const Camera& camera, int screenWidth, int scre
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
     if (w <= 0 || h <= 0 || x >= target_w || y >= target_h) return;
     ++stats_.cameras;
-    ++camera_stamp_;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
 
-    view_proj_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
     camera_position_ = camera.transform().position();
+    surfaces_.BeginCamera(camera.projectionMatrix() * camera.worldToCameraMatrix(), camera_position_);
 
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
@@ -210,9 +193,8 @@ void SceneRenderer::DrawSky(const Camera& camera) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    blend_state_ = cull_state_ = -1;
+    surfaces_.Invalidate();
     sky_.Use();
-    bound_program_ = nullptr;
     const Transform& t = camera.transform();
     const Vector3 f = t.forward(), rgt = t.right(), up = t.up();
     glUniform3f(sky_.Uniform("u_forward"), f.x, f.y, f.z);
@@ -351,83 +333,9 @@ unsigned SceneRenderer::RenderTextureId(const std::shared_ptr<RenderTexture>& ta
     return gpu.Sync(*target) ? gpu.colorTexture() : 0;
 }
 
-const SceneRenderer::SurfaceProgram* SceneRenderer::UseProgram(const Material& m, bool textured) {
-    SurfaceVariant v;
-    v.shading = ShadingOf(m.shader);
-    v.textured = textured;
-    v.cutout = m.blend == BlendMode::Cutout;
-    v.fog = RenderSettings::fog;
-    SurfaceProgram& p = programs_[static_cast<size_t>(v.key())];
-    if (p.failed) return nullptr;
-    if (!p.program.id()) {
-        if (!p.program.Build(shader_sources::kSurfaceVertex, shader_sources::kSurfaceFragment, v.Defines())) {
-            p.failed = true;
-            error_ = p.program.error();
-            return nullptr;
-        }
-        p.program.Use();
-        glUniform1i(p.program.Uniform("u_texture"), 0);
-    }
-    if (bound_program_ != &p) {
-        p.program.Use();
-        bound_program_ = &p;
-        bound_material_ = nullptr;
-    }
-    if (p.camera_stamp != camera_stamp_) {
-        p.camera_stamp = camera_stamp_;
-        const ShaderProgram& s = p.program;
-        glUniformMatrix4fv(s.Uniform("u_viewProj"), 1, GL_FALSE, view_proj_.m);
-        glUniform3f(s.Uniform("u_cameraPos"), camera_position_.x, camera_position_.y, camera_position_.z);
-        const Vector3 sun = RenderSettings::sunDirection.normalized();
-        glUniform3f(s.Uniform("u_sunDirection"), sun.x, sun.y, sun.z);
-        const Color sc = RenderSettings::sunColor, amb = RenderSettings::ambientLight, fc = RenderSettings::fogColor;
-        glUniform3f(s.Uniform("u_sunColor"), sc.r, sc.g, sc.b);
-        glUniform3f(s.Uniform("u_ambient"), amb.r, amb.g, amb.b);
-        float fog_mode = 1.0f;
-        if (RenderSettings::fogMode == FogMode::Exponential) fog_mode = 2.0f;
-        if (RenderSettings::fogMode == FogMode::ExponentialSquared) fog_mode = 3.0f;
-        glUniform4f(s.Uniform("u_fog"), fog_mode, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                    RenderSettings::fogDensity);
-        glUniform3f(s.Uniform("u_fogColor"), fc.r, fc.g, fc.b);
-    }
-    return &p;
-}
-
-void SceneRenderer::ApplyMaterial(const Material& m, const SurfaceProgram& p) {
-    const ShaderProgram& s = p.program;
-    glUniform4f(s.Uniform("u_color"), m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1f(s.Uniform("u_alphaCutoff"), m.alphaCutoff);
-    glUniform4f(s.Uniform("u_uvTransform"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
-}
-
-void SceneRenderer::ApplyBlend(const Material& m) {
-    const int blend = static_cast<int>(m.blend);
-    if (blend == blend_state_) return;
-    blend_state_ = blend;
-    switch (m.blend) {
-        case BlendMode::Opaque:
-        case BlendMode::Cutout:
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-            break;
-        case BlendMode::Transparent:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            break;
-        case BlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            glDepthMask(GL_FALSE);
-            break;
-    }
-}
-
 void SceneRenderer::DrawItems(const Camera& camera, bool sky) {
     // The GUI pass of the last frame changed blending, culling and programs behind our back.
-    blend_state_ = cull_state_ = -1;
-    bound_program_ = nullptr;
+    surfaces_.Invalidate();
     bound_material_ = nullptr;
     bound_vertices_ = nullptr;
     glEnable(GL_DEPTH_TEST);
@@ -445,35 +353,29 @@ void SceneRenderer::DrawItems(const Camera& camera, bool sky) {
             glDepthFunc(GL_LEQUAL);
         }
         const std::shared_ptr<Texture2D>& texture = item.texture ? *item.texture : item.material->mainTexture;
-        const SurfaceProgram* program = UseProgram(*item.material, texture != nullptr);
-        if (!program) continue;
-        if (item.material != bound_material_ || item.texture != bound_texture_override) {
-            ApplyMaterial(*item.material, *program);
-            ApplyBlend(*item.material);
+        const SurfacePrograms::Switch use = surfaces_.Use(*item.material, texture != nullptr);
+        if (use == SurfacePrograms::Switch::Failed) continue;
+        if (use == SurfacePrograms::Switch::Changed || item.material != bound_material_ ||
+            item.texture != bound_texture_override) {
+            surfaces_.ApplyMaterial(*item.material);
             if (texture) BindTexture(texture);
             bound_material_ = item.material;
             bound_texture_override = item.texture;
         }
-        const int cull = item.cullBackFaces ? 1 : 0;
-        if (cull != cull_state_) {
-            cull_state_ = cull;
-            if (cull) glEnable(GL_CULL_FACE);
-            else glDisable(GL_CULL_FACE);
-        }
-        const int model_loc = program->program.Uniform("u_model");
+        surfaces_.SetCulling(item.cullBackFaces);
         if (item.mesh) {
             if (bound_vertices_ != item.mesh) {
                 item.mesh->Bind();
                 bound_vertices_ = item.mesh;
             }
-            glUniformMatrix4fv(model_loc, 1, GL_FALSE, item.model.m);
+            surfaces_.SetModel(item.model);
             item.mesh->DrawSubmesh(item.submesh);
         } else {
             if (bound_vertices_ != &stream_) {
                 stream_.Bind();
                 bound_vertices_ = &stream_;
             }
-            glUniformMatrix4fv(model_loc, 1, GL_FALSE, identity.m);
+            surfaces_.SetModel(identity);
             stream_.Draw(item.streamFirst, item.streamCount);
         }
         ++stats_.drawCalls;
@@ -482,5 +384,5 @@ void SceneRenderer::DrawItems(const Camera& camera, bool sky) {
     if (!sky_drawn) DrawSky(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    blend_state_ = -1;
+    surfaces_.Invalidate();
 }

@@ -1,7 +1,6 @@
 // SceneRenderer.h -- draws every camera's view of the scene: meshes, sprites, particles, the sky.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,9 +13,9 @@
 #include "platform/desktop/GpuResourceCache.h"
 #include "platform/desktop/GpuTexture.h"
 #include "platform/desktop/ShaderProgram.h"
-#include "platform/desktop/ShaderSources.h"
 #include "platform/desktop/StaticBatcher.h"
 #include "platform/desktop/StreamBuffer.h"
+#include "platform/desktop/SurfacePrograms.h"
 #include "platform/math/Bounds.h"
 
 class Camera;
@@ -72,25 +71,17 @@ private:
         int layer = 0;
         bool batched = false;   // every submesh is drawn by the still-mesh batches
     };
-    struct SurfaceProgram {
-        ShaderProgram program;
-        uint64_t camera_stamp = 0;   // which camera's uniforms it holds
-        bool failed = false;
-    };
 
     void GatherDrawables();
     void RenderCamera(const Camera& camera, int screenWidth, int screenHeight);
     void Collect(const Camera& camera);
     void DrawSky(const Camera& camera);
     void DrawItems(const Camera& camera, bool sky);
-    const SurfaceProgram* UseProgram(const Material& material, bool textured);
-    void ApplyMaterial(const Material& material, const SurfaceProgram& program);
-    void ApplyBlend(const Material& material);
     void BindTexture(const std::shared_ptr<Texture2D>& texture);
     const Material& MaterialFor(const Renderer& renderer, int submesh) const;
 
     std::string error_;
-    std::array<SurfaceProgram, shader_sources::SurfaceVariant::kCount> programs_;
+    SurfacePrograms surfaces_;
     ShaderProgram sky_;
     unsigned sky_vao_ = 0;
     GpuTexture white_;
@@ -108,15 +99,9 @@ private:
     std::vector<DrawItem> items_;
     RenderStats stats_;
     uint64_t frame_ = 0;
-    uint64_t camera_stamp_ = 0;
 
-    // Per camera, for the surface programs.
-    Matrix4x4 view_proj_;
-    Vector3 camera_position_;
+    Vector3 camera_position_;   // of the camera being drawn
     // State already set, so that equal consecutive draws skip the calls.
-    const SurfaceProgram* bound_program_ = nullptr;
     const Material* bound_material_ = nullptr;
     const void* bound_vertices_ = nullptr;
-    int blend_state_ = -1;
-    int cull_state_ = -1;
 };
