@@ -146,7 +146,11 @@ void DesktopWindow::Close() {
     cursor_locked_ = false;
     if (gl_context_) SDL_GL_DeleteContext(gl_context_);
     gl_context_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        // Nothing can show any more: services such as the advert card fall back to headless.
+        Application::isHeadless = true;
+    }
     window_ = nullptr;
     if (sdl_video_) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
