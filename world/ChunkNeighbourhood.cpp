@@ -25,6 +25,7 @@ const std::array<float, 256> ChunkNeighbourhood::kChannel = MakeChannels();
 
 uint8_t ChunkNeighbourhood::FlagsOfNewType(const Block* block) {
     last_block_ = block;
+    if (!block) return last_flags_ = kEmptyFlags;
     // Alpha is read anew: the block set copies it from the atlas whenever it is enabled.
     const uint8_t alpha = block->alpha ? kAlpha : 0;
     const unsigned id = static_cast<unsigned>(block->blockId);
@@ -87,6 +88,7 @@ void ChunkNeighbourhood::Capture(const Map& map, const Chunk& chunk) {
     origin_ = Chunk::ToWorldPosition(c, Vector3i(-1, -1, -1));
     // A new capture forgets the kinds met before: the types behind the pointers may have changed.
     last_block_ = nullptr;
+    last_flags_ = kEmptyFlags;
     if (++capture_ == 0) {
         by_id_.fill(KnownType{});
         capture_ = 1;

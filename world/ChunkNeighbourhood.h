@@ -79,6 +79,7 @@ public:
     static constexpr uint8_t kAlpha = 0x08;
     // The flags of an opaque cube: the one neighbour that hides a cube's face.
     static constexpr uint8_t kOpaqueCube = static_cast<uint8_t>(BlockKind::Cube);
+    static constexpr uint8_t kEmptyFlags = static_cast<uint8_t>(BlockKind::None) | kAlpha;
 
 private:
     // The 16 cells from box index `i` on are opaque cubes.
@@ -92,11 +93,7 @@ private:
     }
     // Kind and alpha bit of a block type; remembered for the types met during one capture. Runs
     // of one type are the common case and cost a compare.
-    uint8_t FlagsOf(const Block* block) {
-        if (!block) return static_cast<uint8_t>(BlockKind::None) | kAlpha;
-        if (block == last_block_) return last_flags_;
-        return FlagsOfNewType(block);
-    }
+    uint8_t FlagsOf(const Block* block) { return block == last_block_ ? last_flags_ : FlagsOfNewType(block); }
     uint8_t FlagsOfNewType(const Block* block);
     // Copies the part of neighbour chunk `chunkPosition` + (RX, RY, RZ) that lies in the box:
     // the whole chunk for (0, 0, 0), one face, edge or corner of cells otherwise.
@@ -121,7 +118,7 @@ private:
     };
     std::array<KnownType, 256> by_id_{};
     uint32_t capture_ = 0;
-    // The type of the cell before, which most cells repeat.
+    // The type of the cell before (null: empty), which most cells repeat.
     const Block* last_block_ = nullptr;
-    uint8_t last_flags_ = 0;
+    uint8_t last_flags_ = kEmptyFlags;
 };
