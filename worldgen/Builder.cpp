@@ -10,6 +10,7 @@
 #include "platform/render/Ray.h"
 #include "platform/store/JsonUtility.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/UISystem.h"
 #include "world/Block.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
@@ -90,10 +91,13 @@ void Builder::ReadSave() {
 }
 
 void Builder::Update() {
-    if (Input::GetMouseButtonDown(0)) {
+    // A click meant for the pause panel, the inventory window or another widget, or made while
+    // paused, edits nothing behind it.
+    const bool clicks_for_world = Time::timeScale > 0.0f && !PointerOverInterface();
+    if (clicks_for_world && Input::GetMouseButtonDown(0)) {
         if (const std::optional<Vector3i> c = GetCursor(true)) RemoveBlock(*c);
     }
-    if (Input::GetMouseButtonDown(1)) {
+    if (clicks_for_world && Input::GetMouseButtonDown(1)) {
         if (const std::optional<Vector3i> c = GetCursor(false)) PlaceBlock(*c);
     }
     if (GameObject* marker = cursor.get()) {
@@ -101,6 +105,12 @@ void Builder::Update() {
         if (c) marker->transform().SetPosition(*c);
         marker->SetActive(c.has_value());
     }
+}
+
+bool Builder::PointerOverInterface() {
+    const UISystem* ui = UISystem::Find();
+    const Vector3 mouse = Input::mousePosition();
+    return ui && ui->IsPointerOverInterface(Vector2(mouse.x, mouse.y));
 }
 
 void Builder::OnApplicationPause(bool paused) {

@@ -105,6 +105,7 @@ public:
     size_t EditCount() const { return names_blocks.size(); }
 
 private:
+    static bool PointerOverInterface();
     void AppendEdit(std::string name, Vector3i cell, bool placed, int32_t direction);
     // Appends the entries the copies lack (after an edit) or copies the lists whole (replays).
     void RefreshArrays(bool whole);

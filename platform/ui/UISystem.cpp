@@ -254,6 +254,14 @@ Selectable* UISystem::HandlerOf(const Graphic& graphic) const {
 
 bool UISystem::IsPointerOverUI(Vector2 screenPoint) const { return RaycastAt(ToGui(screenPoint)).has_value(); }
 
+bool UISystem::IsPointerOverInterface(Vector2 screenPoint) const {
+    if (IsPointerOverUI(screenPoint)) return true;
+    const Vector2 gui = ToGui(screenPoint);
+    for (const GuiCommand& c : last_gui_frame_.commands)
+        if (c.type == GuiCommandType::Window && c.rect.Contains(gui)) return true;
+    return false;
+}
+
 // --- pointer dispatch ---
 
 namespace {

@@ -73,6 +73,11 @@ public:
     // list does; game input ignores such touches.
     bool IsPointerOverUI(Vector2 screenPoint) const;
     bool IsPointerOverUI() const { return IsPointerOverUI(last_pointer_.position); }
+    // Over a widget that catches presses, or over an immediate-mode window of the last GUI pass:
+    // game code that acts on raw clicks (editing the world) asks this first, so that a click on
+    // a panel or a window does not also act behind it.
+    bool IsPointerOverInterface(Vector2 screenPoint) const;
+    bool IsPointerOverInterface() const { return IsPointerOverInterface(last_pointer_.position); }
 
     // --- drawing ---
     // Every shown widget: root canvases in sorting order, widgets in hierarchy order (a parent

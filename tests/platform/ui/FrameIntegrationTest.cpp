@@ -115,3 +115,33 @@ TEST(UIFrame, WheelStepsFromTheWindowReachTheNextGuiPassAtThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Draws one immediate-mode window at a fixed place.
+class WindowProbe : public Component {
+public:
+    void OnGUI() override {
+        GUI::Window(3, Rect(400, 200, 300, 200), [](int) {}, "Inventory");
+    }
+};
+
+TEST(UIFrame, PointerOverInterfaceCountsWidgetsAndLastPassWindows) {
+    FrameScene s;
+    s.t.scene().CreateObject("gui")->AddComponent<WindowProbe>();
+    s.Frame([](InputFrame&) {});
+    struct Case { Vector2 gui; bool over; };
+    const Case cases[] = {
+        {{150, 150}, true},    // the button's image
+        {{550, 300}, true},    // inside the window
+        {{399, 300}, false},   // just left of the window
+        {{900, 600}, false},   // nothing there
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s.sys->IsPointerOverInterface(UiFixture::Screen(c.gui.x, c.gui.y)), c.over)
+            << c.gui.x << "," << c.gui.y;
+    // Widgets alone do not count the window.
+    EXPECT_FALSE(s.sys->IsPointerOverUI(UiFixture::Screen(550, 300)));
+}
+
+}  // namespace

@@ -4,6 +4,10 @@
 #include "platform/input/ScriptedInputEvent.h"
 #include "platform/services/Random.h"
 #include "platform/store/ScopedSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
 #include "worldgen/Builder.h"
@@ -105,6 +109,35 @@ TEST(BuilderEdit, ClicksRemoveThenPlaceAndRecordBothInOrder) {
     EXPECT_EQ(b.blocks_pos_now, b.blocks_coord);
     EXPECT_EQ(b.set_destr_now, b.set_destr);
     EXPECT_EQ(b.blocks_dir_now, b.blocks_dir);
+}
+
+TEST(BuilderEdit, ClicksOnAPanelOrWhilePausedEditNothing) {
+    struct Case { const char* what; bool panel; float timeScale; size_t edits; };
+    const Case cases[] = {
+        {"free click", false, 1.0f, 1},
+        {"click on a panel", true, 1.0f, 0},   // the panel takes it; the world behind stays
+        {"click while paused", false, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        WallScene s;
+        s.w.t.engine().AddSystem(std::make_unique<UISystem>());
+        if (c.panel) {
+            GameObject* canvas = s.w.t.scene().CreateObject("canvas");
+            canvas->AddComponent<Canvas>();
+            GameObject* panel = s.w.t.scene().CreateObject("panel", &canvas->transform());
+            RectTransform* rt = panel->AddComponent<RectTransform>();
+            rt->anchorMin = Vector2(0.0f, 0.0f);
+            rt->anchorMax = Vector2(1.0f, 1.0f);   // the whole screen
+            panel->AddComponent<Image>();
+        }
+        s.w.script->MoveMouse(0.0f, Vector2(640.0f, 360.0f));
+        s.w.script->Mouse(0.0f, 0, ScriptedInputAction::MouseDown).Mouse(0.005f, 0, ScriptedInputAction::MouseUp);
+        Time::timeScale = c.timeScale;
+        s.w.t.Step(2);
+        Time::timeScale = 1.0f;
+        EXPECT_EQ(s.w.builder->EditCount(), c.edits) << c.what;
+        EXPECT_EQ(s.w.map->GetBlock(0, 52, 3).IsEmpty(), c.edits == 1) << c.what;
+    }
 }
 
 TEST(BuilderEdit, PlacementTouchingTheCapsuleIsRefused) {
