@@ -62,22 +62,24 @@ void ChunkNeighbourhood::CaptureRegion(const Map& map, const Vector3i& c) {
             // Light row by row, each case in its own loop: the three cases of
             // SunLightMap::GetLight are direct sun, no stored chunk, a stored level (at least the
             // minimum), and LightMap::GetLight's are the last two.
-            uint8_t* block_out = block_light_.data() + row;
-            uint8_t* sun_out = sun_light_.data() + row;
+            float* block_out = block_light_.data() + row;
+            float* sun_out = sun_light_.data() + row;
             if (block_light) {
-                for (int x = x0; x <= x1; ++x) block_out[x] = std::max(block_light->Get(x, y, z), LightMap::MIN_LIGHT);
+                for (int x = x0; x <= x1; ++x)
+                    block_out[x] = kChannel[std::max(block_light->Get(x, y, z), LightMap::MIN_LIGHT)];
             } else {
-                for (int x = x0; x <= x1; ++x) block_out[x] = absent_block_light;
+                for (int x = x0; x <= x1; ++x) block_out[x] = kChannel[absent_block_light];
             }
             if (sun_light) {
-                for (int x = x0; x <= x1; ++x) sun_out[x] = std::max(sun_light->Get(x, y, z), SunLightMap::MIN_LIGHT);
+                for (int x = x0; x <= x1; ++x)
+                    sun_out[x] = kChannel[std::max(sun_light->Get(x, y, z), SunLightMap::MIN_LIGHT)];
             } else {
-                for (int x = x0; x <= x1; ++x) sun_out[x] = SunLightMap::MIN_LIGHT;
+                for (int x = x0; x <= x1; ++x) sun_out[x] = kChannel[SunLightMap::MIN_LIGHT];
             }
             if (rays) {
                 const int world_y = world_y0 + y;
                 for (int x = x0; x <= x1; ++x)
-                    if (rays->Get(x, z) <= world_y) sun_out[x] = SunLightMap::MAX_LIGHT;
+                    if (rays->Get(x, z) <= world_y) sun_out[x] = kChannel[SunLightMap::MAX_LIGHT];
             }
         }
 }

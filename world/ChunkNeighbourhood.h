@@ -72,8 +72,8 @@ public:
                IsOpaqueRun(i + kStepZ);
     }
     // Block light level / 15 and sun light level / 15.
-    float BlockChannelAt(int i) const { return kChannel[block_light_[static_cast<size_t>(i)]]; }
-    float SunChannelAt(int i) const { return kChannel[sun_light_[static_cast<size_t>(i)]]; }
+    float BlockChannelAt(int i) const { return block_light_[static_cast<size_t>(i)]; }
+    float SunChannelAt(int i) const { return sun_light_[static_cast<size_t>(i)]; }
 
     static constexpr uint8_t kKindMask = 0x07;
     static constexpr uint8_t kAlpha = 0x08;
@@ -106,8 +106,9 @@ private:
     Vector3i origin_;   // world position of box cell (0, 0, 0)
     const Chunk* chunk_ = nullptr;
     std::array<uint8_t, kCells> flags_{};
-    std::array<uint8_t, kCells> block_light_{};
-    std::array<uint8_t, kCells> sun_light_{};
+    // Light levels already turned into colour channels (level / 15).
+    std::array<float, kCells> block_light_{};
+    std::array<float, kCells> sun_light_{};
 
     // Kinds of the block types met, by blockId (the catalogue index), valid for one capture:
     // a cell's flags are then one table read instead of a type test.
