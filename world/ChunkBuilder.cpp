@@ -9,7 +9,7 @@
 
 namespace {
 
-// 17 KB of copied cells, reused by every pass.
+// 52 KB of copied cells, reused by every pass.
 ChunkNeighbourhood g_cells;
 
 // Whether the chunk holds a block from local row `y_first` up: an empty chunk costs no copy.

@@ -17,7 +17,7 @@ class Map;
 // Meshing reads each cell around a face many times (a vertex colour averages up to four cells
 // and every cell touches up to 24 vertices), so a chunk pass first copies what it needs of the
 // 18 x 18 x 18 box around the chunk: each cell's block kind and transparency and its block and
-// sun light levels. The copy answers exactly what the map answers for the same cell
+// sun light levels as colour channels. The copy answers exactly what the map answers for the same cell
 // (Map::GetBlock, LightMap::GetLight, SunLightMap::GetLight) as of the moment of Capture.
 //
 // Every query takes a world position inside the box: the chunk's cells and the cells that share
