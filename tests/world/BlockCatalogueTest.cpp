@@ -67,7 +67,7 @@ TEST(BlockCatalogue, EveryTileOfTheGameAtlasesHasItsOwnPattern) {
         const Texture2D& t = *atlas->material->mainTexture;
         EXPECT_EQ(t.width(), atlas->width * 16);
         EXPECT_EQ(t.height(), atlas->height * 16);
-        std::set<std::vector<uint8_t>> seen;
+        std::set<std::string> seen;   // tile texels as bytes (a byte string compares fastest)
         std::set<std::string> rects;
         for (const auto& b : c.GetBlocks()) {
             if (b->atlas != atlas.get()) continue;
@@ -77,8 +77,9 @@ TEST(BlockCatalogue, EveryTileOfTheGameAtlasesHasItsOwnPattern) {
                 const std::string key = std::to_string(r.x) + "," + std::to_string(r.y);
                 if (!rects.insert(key).second) continue;   // a tile shared by two sides or blocks
                 const auto texels = TileTexels(t, r);
-                std::vector<uint8_t> bytes;
-                for (const Color32& px : texels) bytes.insert(bytes.end(), {px.r, px.g, px.b, px.a});
+                std::string bytes;
+                for (const Color32& px : texels)
+                    for (uint8_t channel : {px.r, px.g, px.b, px.a}) bytes.push_back(static_cast<char>(channel));
                 EXPECT_TRUE(seen.insert(bytes).second) << b->name << " repeats another tile of " << atlas->name;
             }
         }
