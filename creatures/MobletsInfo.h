@@ -7,7 +7,7 @@
 #include "creatures/MobletStats.h"
 #include "platform/store/JsonRecord.h"
 
-// Exactly SpeciesTable::kCount entries; entry k holds species k. Readers index it by species
+// Exactly MobletNames::kCount entries; entry k holds species k. Readers index it by species
 // index and never search the names.
 struct MobletsInfo {
     // Nested: the roster record has an element type of the same name.

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "creatures/SpeciesTable.h"
+#include "creatures/MobletNames.h"
 #include "platform/core/Prefab.h"
 
-// Editor data. Entry k of each array is species k of SpeciesTable; an unset entry is empty. The
+// Editor data. Entry k of each array is species k of MobletNames; an unset entry is empty. The
 // evolved array is the one to use for an evolved creature.
 class SOAllMoblets {
 public:
-    using Templates = std::array<PrefabRef, SpeciesTable::kCount>;
+    using Templates = std::array<PrefabRef, MobletNames::kCount>;
 
     Templates _moblets_in_world_WILD;            // wild creatures spawned in the world
     Templates _moblets_in_world_WILD_evolve;
@@ -20,6 +20,6 @@ public:
     Templates _moblets_battle_BOT;               // trainer bots' creatures
     Templates _moblets_battle_BOT_evolve;
 
-    // The species index (SpeciesTable::IndexOf), or -1.
+    // The species index (MobletNames::IndexOf), or -1.
     int get_tikkit_at_name(const std::string& name) const;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "creatures/SpeciesTable.h"
+#include "creatures/MobletNames.h"
 #include "creatures/UnreadableSave.h"
 #include "platform/store/JsonUtility.h"
 #include "platform/store/Settings.h"
@@ -21,8 +21,8 @@ constexpr int kScanHighestStart = -1;
 
 // "" when the record has the shape every operation indexes into.
 std::string ShapeError(const MobletsInfo& info) {
-    if (info.object1.size() == static_cast<std::size_t>(SpeciesTable::kCount)) return "";
-    return "expected " + std::to_string(SpeciesTable::kCount) + " species entries, found " +
+    if (info.object1.size() == static_cast<std::size_t>(MobletNames::kCount)) return "";
+    return "expected " + std::to_string(MobletNames::kCount) + " species entries, found " +
            std::to_string(info.object1.size());
 }
 std::string ShapeError(const InventarInfo& info) {
@@ -70,7 +70,7 @@ void Serial::SaveInv(const InventarInfo& info) {
     if (&info != &new2s) new2s = info;
 }
 
-int Serial::IndexOfArray(const std::string& name) const { return SpeciesTable::IndexOf(name); }
+int Serial::IndexOfArray(const std::string& name) const { return MobletNames::IndexOf(name); }
 
 MobletStats Serial::GetStatsOfMobletForName(const std::string& name) {
     ReadStats();
@@ -180,7 +180,7 @@ std::vector<std::string> Serial::GetCountMobletNoINBAG() {
     ReadRoster();
     inv_count = new2s.now_inv_count;
     std::vector<std::string> missing;
-    for (const std::string& species : SpeciesTable::Names())
+    for (const std::string& species : MobletNames::Names())
         if (FindInSearchedSlots(species) < 0) missing.push_back(species);
     return missing;
 }
@@ -225,7 +225,7 @@ int Serial::FindInSearchedSlots(const std::string& name) const {
 
 MobletsInfo Serial::FreshStats() {
     MobletsInfo info;
-    for (const std::string& species : SpeciesTable::Names()) info.object1.push_back({species, MobletStats(1, 1, 1, false)});
+    for (const std::string& species : MobletNames::Names()) info.object1.push_back({species, MobletStats(1, 1, 1, false)});
     return info;
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/Serial.h"
-#include "creatures/SpeciesTable.h"
+#include "creatures/MobletNames.h"
 #include "creatures/UnreadableSave.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
@@ -53,7 +53,7 @@ protected:
     void StoreStats(const std::string& name, int attack, int health, int speed, bool evolved = false) {
         Serial serial;
         serial.GetStatsOfMobletForName(name);  // reads the stored record into new1s
-        MobletStats& stats = serial.new1s.object1[SpeciesTable::IndexOf(name)].stats;
+        MobletStats& stats = serial.new1s.object1[MobletNames::IndexOf(name)].stats;
         stats.attack = attack;
         stats.health = health;
         stats.speed = speed;

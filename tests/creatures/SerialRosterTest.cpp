@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/Serial.h"
-#include "creatures/SpeciesTable.h"
+#include "creatures/MobletNames.h"
 #include "platform/store/JsonUtility.h"
 #include "platform/store/Settings.h"
 #include "tests/creatures/CreatureStoreFixture.h"
@@ -64,7 +64,7 @@ TEST_F(CreatureStore, CatchingAnEvolvedCreatureOfANewSpeciesStoresItsBonusAndALi
 TEST_F(CreatureStore, OnlyUncaughtSpeciesMayBeCaught) {
     StartWorld();
     Serial serial;
-    for (const std::string& name : SpeciesTable::Names()) EXPECT_TRUE(serial.CatchThisCritter(name)) << name;
+    for (const std::string& name : MobletNames::Names()) EXPECT_TRUE(serial.CatchThisCritter(name)) << name;
     Catch("Whisp");
     EXPECT_FALSE(serial.CatchThisCritter("Whisp"));
     EXPECT_TRUE(serial.CatchThisCritter("Bat"));
@@ -76,8 +76,8 @@ TEST_F(CreatureStore, OnlyUncaughtSpeciesMayBeCaught) {
 TEST_F(CreatureStore, SpeciesNotInTheBagComeInSpeciesOrder) {
     StartWorld();
     Serial serial;
-    EXPECT_EQ(serial.GetCountMobletNoINBAG(), std::vector<std::string>(SpeciesTable::Names().begin(),
-                                                                        SpeciesTable::Names().end()));
+    EXPECT_EQ(serial.GetCountMobletNoINBAG(), std::vector<std::string>(MobletNames::Names().begin(),
+                                                                        MobletNames::Names().end()));
     Catch("Rat");
     Catch("Bee");
     EXPECT_EQ(serial.GetCountMobletNoINBAG(),

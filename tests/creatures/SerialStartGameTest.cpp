@@ -49,13 +49,13 @@ TEST_F(CreatureStore, RecordsWriteTheSameBytesAsTheStoreTestsFieldForFieldCopies
     game_records::InventarInfo roster_copy;
     roster.now_inv_count = roster_copy.now_inv_count = 3;
     for (int i = 0; i < 9; ++i) {
-        const std::string name = SpeciesTable::NameAt(i);
+        const std::string name = MobletNames::NameAt(i);
         stats.object1.push_back({name, MobletStats(i, 2 * i, 10 - i, i % 2 == 1)});
         const MobletStats& s = stats.object1.back().stats;
         stats_copy.object1.push_back({name, game_records::MobletStats{s.is_Evolve, s.attack, s.health, s.speed}});
     }
     for (int i = 0; i < 10; ++i) {
-        const std::string name = i < 3 ? SpeciesTable::NameAt(8 - i) : "";
+        const std::string name = i < 3 ? MobletNames::NameAt(8 - i) : "";
         roster.object1.push_back({name, i != 1 && i != 9});
         roster_copy.object1.push_back({name, i != 1 && i != 9});
     }

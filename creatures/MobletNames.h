@@ -1,4 +1,4 @@
-// SpeciesTable.h -- the nine creature species in their fixed order, and the name-to-index lookup.
+// MobletNames.h -- the nine creature species in their fixed order, and the name-to-index lookup.
 #pragma once
 
 #include <array>
@@ -6,7 +6,7 @@
 
 // A species' position in this order is its species index: entry k of the stats record and of
 // every species-indexed array of templates and sprites belongs to species k.
-class SpeciesTable {
+class MobletNames {
 public:
     static constexpr int kCount = 9;
 

@@ -1,4 +1,4 @@
-// SpeciesTableTest.cpp -- the species order, the name lookup and the per-species asset records.
+// MobletNamesTest.cpp -- the species order, the name lookup and the per-species asset records.
 #include <array>
 #include <string>
 
@@ -6,27 +6,27 @@
 
 #include "creatures/SOAllMoblets.h"
 #include "creatures/SOMoblet.h"
-#include "creatures/SpeciesTable.h"
+#include "creatures/MobletNames.h"
 
 namespace {
 const std::array<std::string, 9> kOrder = {"Bat", "Bee", "Bulb", "Charm", "Eve", "Gloomer", "Whisp", "Rat", "Waterboy"};
 }  // namespace
 
-TEST(SpeciesTable, KeepsTheNineSpeciesInTheirFixedOrder) {
-    EXPECT_EQ(SpeciesTable::Names(), kOrder);
+TEST(MobletNames, KeepsTheNineSpeciesInTheirFixedOrder) {
+    EXPECT_EQ(MobletNames::Names(), kOrder);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(SpeciesTable::IndexOf(kOrder[i]), i) << kOrder[i];
-        EXPECT_EQ(SpeciesTable::NameAt(i), kOrder[i]);
+        EXPECT_EQ(MobletNames::IndexOf(kOrder[i]), i) << kOrder[i];
+        EXPECT_EQ(MobletNames::NameAt(i), kOrder[i]);
     }
 }
 
-TEST(SpeciesTable, AnyOtherNameHasIndexMinusOne) {
+TEST(MobletNames, AnyOtherNameHasIndexMinusOne) {
     // Exact and case-sensitive: no trimming, no folding, no prefix match.
     const std::string others[] = {"", "bat", "BAT", "Bat ", " Bat", "Bats", "Ba", "Water boy", std::string("Bat\0", 4),
                                   "Dragon"};
-    for (const std::string& name : others) EXPECT_EQ(SpeciesTable::IndexOf(name), -1) << '"' << name << '"';
-    EXPECT_EQ(SpeciesTable::NameAt(-1), "");
-    EXPECT_EQ(SpeciesTable::NameAt(9), "");
+    for (const std::string& name : others) EXPECT_EQ(MobletNames::IndexOf(name), -1) << '"' << name << '"';
+    EXPECT_EQ(MobletNames::NameAt(-1), "");
+    EXPECT_EQ(MobletNames::NameAt(9), "");
 }
 
 TEST(SOAllMoblets, LooksUpSpeciesLikeTheTableAndStartsWithNineEmptyTemplates) {

@@ -1,15 +1,15 @@
-// SpeciesTable.cpp -- species names and their index table.
-#include "creatures/SpeciesTable.h"
+// MobletNames.cpp -- species names and their index table.
+#include "creatures/MobletNames.h"
 
 #include <unordered_map>
 
-const std::array<std::string, SpeciesTable::kCount>& SpeciesTable::Names() {
+const std::array<std::string, MobletNames::kCount>& MobletNames::Names() {
     static const std::array<std::string, kCount> names = {"Bat", "Bee",   "Bulb", "Charm",   "Eve",
                                                           "Gloomer", "Whisp", "Rat", "Waterboy"};
     return names;
 }
 
-int SpeciesTable::IndexOf(const std::string& name) {
+int MobletNames::IndexOf(const std::string& name) {
     // Built on first use, so no other static's start-up order matters.
     static const std::unordered_map<std::string, int> index = [] {
         std::unordered_map<std::string, int> table;
@@ -20,7 +20,7 @@ int SpeciesTable::IndexOf(const std::string& name) {
     return it == index.end() ? -1 : it->second;
 }
 
-const std::string& SpeciesTable::NameAt(int index) {
+const std::string& MobletNames::NameAt(int index) {
     static const std::string none;
     return index >= 0 && index < kCount ? Names()[index] : none;
 }
