@@ -32,7 +32,7 @@ struct Where {
     [[noreturn]] void Fail(const std::string& problem) const;
 };
 
-// Joins texts by appending (GCC 12 warns falsely on chains of operator+ that start at a literal).
+// Joins the parts of a message into one text.
 std::string Text(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view p : parts) out.append(p);

@@ -59,8 +59,7 @@ GameObject* Component::Instantiate(const Prefab& prefab) {
 }
 
 GameObject* Component::Instantiate(const Prefab& prefab, Transform* parent) {
-    GameObject* g = Scene::Current().Instantiate(prefab, Vector3(), Quaternion::identity(), parent);
-    return g;
+    return Scene::Current().Instantiate(prefab, Vector3(), Quaternion::identity(), parent);
 }
 
 GameObject* Component::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {

@@ -25,15 +25,7 @@ Words Split(std::string_view line) {
     return words;
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...) in Release.
-std::string Quoted(std::string_view word) {
-    std::string out;
-    out.reserve(word.size() + 2);
-    out += '"';
-    out += word;
-    out += '"';
-    return out;
-}
+std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
 
 std::optional<float> Number(std::string_view word) {
     float v = 0.0f;

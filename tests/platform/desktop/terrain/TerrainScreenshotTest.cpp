@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tests/platform/desktop/TestWindowOptions.h"
 #include "platform/core/Core.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PixelImage.h"
@@ -20,15 +21,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-WindowOptions SmallWindow() {
-    WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    o.pace = false;
-    o.fixedFrameSeconds = 0.01;
-    return o;
-}
+WindowOptions SmallWindow() { return TestWindowOptions(kWidth, kHeight); }
 
 // Bluish and bright, within a few steps of the sky's colours.
 bool IsSky(Color32 c) {

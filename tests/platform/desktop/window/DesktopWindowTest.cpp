@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/desktop/TestWindowOptions.h"
 #include "platform/core/Core.h"
 #include "platform/desktop/DemoScene.h"
 #include "platform/desktop/DesktopInput.h"
@@ -56,15 +57,7 @@ struct DemoEngine {
     }
 };
 
-WindowOptions SmallWindow() {
-    WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    o.pace = false;
-    o.fixedFrameSeconds = 0.01;
-    return o;
-}
+WindowOptions SmallWindow() { return TestWindowOptions(kWidth, kHeight); }
 
 // The pixel where `world` shows, top-left origin.
 std::pair<int, int> PixelOf(Vector3 world, const PixelImage& img) {
