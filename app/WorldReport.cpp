@@ -4,8 +4,8 @@
 #include "app/PlayFrameTimer.h"
 #include "app/Report.h"
 #include "platform/core/Core.h"
-#include "worldgen/Builder.h"
-#include "worldgen/CharacterCollider.h"
+#include "player/Builder.h"
+#include "motion/CharacterCollider.h"
 #include "worldgen/WorldGenerator.h"
 
 void AddWorldReport(Report& report, const PlayFrameTimer& timer) {

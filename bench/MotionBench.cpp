@@ -9,9 +9,9 @@
 #include "world/Cube.h"
 #include "world/Fluid.h"
 #include "world/Map.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/CharacterMotor.h"
-#include "worldgen/MapRayIntersection.h"
+#include "motion/CharacterCollider.h"
+#include "motion/CharacterMotor.h"
+#include "motion/MapRayIntersection.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "world/Chunk.h"
 #include "world/ChunkRenderer.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
-#include "worldgen/CharacterCollider.h"
+#include "player/Builder.h"
+#include "motion/CharacterCollider.h"
 #include "worldgen/WorldGenerator.h"
 
 namespace {

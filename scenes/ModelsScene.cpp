@@ -18,7 +18,7 @@
 #include "world/BlockCatalogue.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
+#include "player/Builder.h"
 #include "worldgen/WorldGenerator.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "scenes/ViewFog.h"
-#include "worldgen/Builder.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/CharacterInputController.h"
-#include "worldgen/CharacterMotor.h"
-#include "worldgen/CharacterMotorSwimming.h"
-#include "worldgen/MouseLook.h"
+#include "player/Builder.h"
+#include "motion/CharacterCollider.h"
+#include "player/CharacterInputController.h"
+#include "motion/CharacterMotor.h"
+#include "motion/CharacterMotorSwimming.h"
+#include "player/MouseLook.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/math/Rect.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/GUI.h"
+#include "worldgen/HudState.h"
 
 namespace {
 const std::string kCrosshair = "+";
@@ -17,7 +18,7 @@ GameGUI::GameGUI() {
 }
 
 void GameGUI::OnGUI() {
-    if (!GameGUI_off_on) return;
+    if (!HudState::GameGUI_off_on) return;
     // A rectangle of the text's own size in the default label style, centred on the screen.
     const Vector2 size = GUI::skin.label.CalcSize(kCrosshair);
     const float cx = static_cast<float>(Screen::width) / 2.0f;

@@ -11,13 +11,13 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ProgressBar.h"
-#include "ui/GameGUI.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
 #include "world/ChunkRenderer.h"
 #include "world/ChunkSunLightComputer.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
+#include "player/Builder.h"
+#include "worldgen/HudState.h"
 #include "worldgen/StoredRecord.h"
 
 namespace {
@@ -41,7 +41,7 @@ Vector3i ChunkOf(Vector3 p) {
 }  // namespace
 
 void WorldGenerator::Awake() {
-    GameGUI::GameGUI_off_on = false;
+    HudState::GameGUI_off_on = false;
     count_start_chunk = Settings::GetInt("StartSize");
     load_not_end = true;
     load_blocks = false;
@@ -248,7 +248,7 @@ void WorldGenerator::Save_trees() {
 }
 
 void WorldGenerator::Show_ADS(bool /*go*/, GameObject* loadingScreen, Canvas* controls) {
-    GameGUI::GameGUI_off_on = true;
+    HudState::GameGUI_off_on = true;
     if (loadingScreen) loadingScreen->SetActive(false);
     if (controls) controls->SetEnabled(true);
     if (bag.GameIsStart) bag.GameIsStart();

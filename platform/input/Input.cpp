@@ -80,3 +80,8 @@ bool Input::anyKeyDown() {
     const InputSystem* s = InputSystem::Current();
     return s && s->anyKeyDown();
 }
+
+bool Input::pointerTaken() {
+    const InputSystem* s = InputSystem::Current();
+    return s && s->pointerTaken();
+}

@@ -35,4 +35,7 @@ public:
     // Any key, mouse button or named button held / pressed this frame.
     static bool anyKey();
     static bool anyKeyDown();
+    // True when the interface took this frame's pointer: game code that acts on raw clicks
+    // (editing the world) leaves such clicks alone.
+    static bool pointerTaken();
 };

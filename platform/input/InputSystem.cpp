@@ -54,6 +54,7 @@ void InputSystem::Resolve(NamedEdges& e, const InputFrame& frame) {
 
 void InputSystem::Sample(float now) {
     InputFrame frame;
+    pointer_taken_ = false;
     for (auto& source : sources_) source->Sample(frame, now);
 
     axes_.clear();

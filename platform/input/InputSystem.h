@@ -54,6 +54,10 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     bool anyKey() const;
     bool anyKeyDown() const;
+    // The interface says it took this frame's pointer (a widget or a GUI window lies under it);
+    // reset by each sampling.
+    void TakePointer() { pointer_taken_ = true; }
+    bool pointerTaken() const { return pointer_taken_; }
 
 private:
     template <size_t N> struct Edges {
@@ -75,5 +79,6 @@ private:
     Edges<InputFrame::kMouseButtons> mouse_;
     Vector2 mouse_position_;
     std::vector<Touch> touches_;
+    bool pointer_taken_ = false;
     InputSystem* previous_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -432,6 +433,11 @@ void UISystem::BeginFrame() {
         ProcessPointer(s);
     } else {
         SampleInput();
+    }
+    // Tell the game, through the input layer, that a click here belongs to the interface.
+    if (InputSystem* input = InputSystem::Current()) {
+        const Vector3 mouse = Input::mousePosition();
+        if (IsPointerOverInterface(Vector2(mouse.x, mouse.y))) input->TakePointer();
     }
 }
 

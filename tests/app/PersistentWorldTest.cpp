@@ -14,8 +14,8 @@
 #include "tests/app/GameRun.h"
 #include "world/Block.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
-#include "worldgen/MyBlocks.h"
+#include "player/Builder.h"
+#include "player/MyBlocks.h"
 
 namespace {
 

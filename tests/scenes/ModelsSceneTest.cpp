@@ -13,11 +13,11 @@
 #include "ui/InventoryGUI.h"
 #include "ui/PauseGUI.h"
 #include "world/BlockSet.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/CharacterInputController.h"
-#include "worldgen/CharacterMotor.h"
-#include "worldgen/CharacterMotorSwimming.h"
-#include "worldgen/MouseLook.h"
+#include "motion/CharacterCollider.h"
+#include "player/CharacterInputController.h"
+#include "motion/CharacterMotor.h"
+#include "motion/CharacterMotorSwimming.h"
+#include "player/MouseLook.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "tests/scenes/WorldSceneFixture.h"
 #include "ui/GUIManager.h"
-#include "worldgen/MyBlocks.h"
+#include "player/MyBlocks.h"
 
 namespace {
 
@@ -64,11 +64,12 @@ TEST(PauseWiring, NewWorldButtonKeepsOnlyTheCoinsAndLoadsTheWorldAgain) {
     Settings::SetInt("StartSize", 4);
     w.Load();
     w.Step();
-    const WorldGenerator* first = w.Find<WorldGenerator>();
+    // Marked by name: the new scene's generator may be allocated where the old one was.
+    w.Find<WorldGenerator>()->gameObject().name = "old world";
     w.Tap(KeyCode::Escape);
     ASSERT_TRUE(w.ui->Click(*PanelButton(w, "New world Button")));
     w.Step();   // the load happens at the end of the frame
-    EXPECT_NE(w.Find<WorldGenerator>(), first);
+    EXPECT_NE(w.Find<WorldGenerator>()->gameObject().name, "old world");
     EXPECT_EQ(Settings::GetInt("Coins"), 42);
     EXPECT_FALSE(Settings::HasKey("Rate"));
     // The new scene's creation wrote fresh seeds and the creature records; the size is gone, so

@@ -1,12 +1,13 @@
 // WorldLoadingTest.cpp -- the loading screen and its bar, then the HUD, the controls and play.
 #include <gtest/gtest.h>
 
+#include "worldgen/HudState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/ProgressBar.h"
 #include "scenes/ModelsScene.h"
 #include "tests/scenes/WorldSceneFixture.h"
-#include "worldgen/CharacterCollider.h"
+#include "motion/CharacterCollider.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenCountsPassesOf150) {
     EXPECT_TRUE(generator->loading->activeInHierarchy());
     EXPECT_FLOAT_EQ(generator->pbp->value(), 0.0f);
     EXPECT_FLOAT_EQ(generator->pbp->maximum(), 340.0f);
-    EXPECT_FALSE(GameGUI::GameGUI_off_on);
+    EXPECT_FALSE(HudState::GameGUI_off_on);
     EXPECT_FALSE(generator->cf2->enabled());
 
     w.Step();   // the first pass counts 1
@@ -39,7 +40,7 @@ TEST(WorldLoading, EndHidesTheScreenAndShowsCrosshairAndControls) {
     EXPECT_EQ(generator->ColumnsBuilt(), 29);
     EXPECT_GT(generator->LoadingEndFrame(), 151);
     EXPECT_FALSE(generator->loading->activeInHierarchy());
-    EXPECT_TRUE(GameGUI::GameGUI_off_on);
+    EXPECT_TRUE(HudState::GameGUI_off_on);
     EXPECT_TRUE(generator->cf2->enabled());
     EXPECT_TRUE(TouchControlsShown());
 

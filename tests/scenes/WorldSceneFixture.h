@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "worldgen/HudState.h"
 #include "creatures/UnreadableSave.h"
 #include "platform/core/Core.h"
 #include "platform/input/Cursor.h"
@@ -19,7 +20,7 @@
 #include "scenes/GameScenes.h"
 #include "ui/GameGUI.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
+#include "player/Builder.h"
 #include "worldgen/WorldGenerator.h"
 
 // Frame time of the headless runner.
@@ -82,7 +83,7 @@ private:
     static void ResetStatics() {
         Cursor::visible = true;
         Cursor::lockState = CursorLockMode::None;
-        GameGUI::GameGUI_off_on = false;
+        HudState::GameGUI_off_on = false;
         Screen::ResetToHeadless();
         RenderSettings::Reset();
         UnreadableSave::TakeNotice();

@@ -1,6 +1,7 @@
 // GameGUITest.cpp -- the crosshair: drawn at the screen centre only while its static flag is on.
 #include <gtest/gtest.h>
 
+#include "worldgen/HudState.h"
 #include "platform/ui/GUI.h"
 #include "tests/ui/HudFixture.h"
 #include "ui/GameGUI.h"
@@ -18,7 +19,7 @@ TEST(GameGUI, DrawsThePlusOnlyWhileTheFlagIsOn) {
     s.Step();
     EXPECT_TRUE(s.Labels().empty());   // off until the world generator ends loading
 
-    GameGUI::GameGUI_off_on = true;
+    HudState::GameGUI_off_on = true;
     s.Step();
     const auto labels = s.Labels();
     ASSERT_EQ(labels.size(), 1u);
@@ -27,14 +28,14 @@ TEST(GameGUI, DrawsThePlusOnlyWhileTheFlagIsOn) {
     // (640, 360) of the 1280 x 720 headless screen.
     EXPECT_EQ(labels[0].rect, Rect(634.5f, 352.5f, 11.0f, 15.0f));
 
-    GameGUI::GameGUI_off_on = false;
+    HudState::GameGUI_off_on = false;
     s.Step();
     EXPECT_TRUE(s.Labels().empty());
 }
 
 TEST(GameGUI, FollowsTheScreenSizeAndTheLabelStyle) {
     CrosshairScene s;
-    GameGUI::GameGUI_off_on = true;
+    HudState::GameGUI_off_on = true;
     Screen::width = 1000;
     Screen::height = 500;
     s.ui->SetScreenSize({1000.0f, 500.0f});
@@ -49,7 +50,7 @@ TEST(GameGUI, FollowsTheScreenSizeAndTheLabelStyle) {
 
 TEST(GameGUI, PauseMessagesSwitchItOffAndOn) {
     CrosshairScene s;
-    GameGUI::GameGUI_off_on = true;
+    HudState::GameGUI_off_on = true;
     s.crosshair->gameObject().SendMessage("OnPause");
     EXPECT_FALSE(s.crosshair->enabled());
     s.Step();

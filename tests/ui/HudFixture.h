@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "worldgen/HudState.h"
 #include "platform/core/Core.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/InputSystem.h"
@@ -55,7 +56,7 @@ private:
     static void ResetStatics() {
         Cursor::visible = true;
         Cursor::lockState = CursorLockMode::None;
-        GameGUI::GameGUI_off_on = false;
+        HudState::GameGUI_off_on = false;
         Screen::ResetToHeadless();
     }
 };

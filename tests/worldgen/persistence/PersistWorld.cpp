@@ -10,8 +10,8 @@
 #include "world/BlockCatalogue.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
-#include "worldgen/CharacterCollider.h"
+#include "player/Builder.h"
+#include "motion/CharacterCollider.h"
 #include "worldgen/WorldGenerator.h"
 
 PersistWorld::PersistWorld(bool withGenerator, Vector3 playerFeet) {

@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "worldgen/HudState.h"
 #include "platform/services/Random.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ProgressBar.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
-#include "ui/GameGUI.h"
 #include "world/Chunk.h"
 #include "world/ChunkRenderer.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
+#include "player/Builder.h"
 #include "worldgen/WorldGenerator.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(WorldGeneratorLoading, BuildsTheClosestColumnsFirstThenIdlesUntilPass151) {
     WorldGenerator& g = *w.generator;
 
     // At creation: the HUD is off and the bar reads 0 of 340.
-    EXPECT_FALSE(GameGUI::GameGUI_off_on);
+    EXPECT_FALSE(HudState::GameGUI_off_on);
     EXPECT_EQ(g.count_start_chunk, 3);
     EXPECT_EQ(w.bar->value(), 0.0f);
     EXPECT_EQ(w.bar->maximum(), 340.0f);
@@ -104,7 +104,7 @@ TEST(WorldGeneratorLoading, BuildsTheClosestColumnsFirstThenIdlesUntilPass151) {
     EXPECT_TRUE(WorldGenerator::load_blocks);
     EXPECT_FALSE(g.load_not_end);
     EXPECT_GT(g.LoadingEndFrame(), 0);
-    EXPECT_TRUE(GameGUI::GameGUI_off_on);
+    EXPECT_TRUE(HudState::GameGUI_off_on);
     EXPECT_FALSE(w.loadingScreen->activeSelf());
     EXPECT_TRUE(controls->enabled());
     // The camera's column and its neighbours were built during loading: play has nothing to add.

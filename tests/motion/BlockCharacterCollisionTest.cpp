@@ -1,9 +1,9 @@
 // BlockCharacterCollisionTest.cpp -- one block against a capsule: contact, push-out, obstacle signal.
 #include <gtest/gtest.h>
 
-#include "tests/worldgen/motion/MotionWorld.h"
-#include "worldgen/BlockCharacterCollision.h"
-#include "worldgen/MapCharacterCollision.h"
+#include "tests/motion/MotionWorld.h"
+#include "motion/BlockCharacterCollision.h"
+#include "motion/MapCharacterCollision.h"
 
 TEST(BlockCharacterCollision, ClosestPointClampsIntoTheCube) {
     const Contact c = BlockCharacterCollision::GetClosestPoint({2, 3, -4}, {0.0f, 3.2f, -10.0f});

@@ -10,8 +10,8 @@
 #include "platform/ui/UISystem.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
-#include "worldgen/CharacterCollider.h"
+#include "player/Builder.h"
+#include "motion/CharacterCollider.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // TestMove.cpp -- the chase step and the trigger flag.
-#include "worldgen/TestMove.h"
+#include "player/TestMove.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Core.h"

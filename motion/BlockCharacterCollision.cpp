@@ -1,9 +1,9 @@
 // BlockCharacterCollision.cpp -- closest points, capsule contact and the obstacle signal.
-#include "worldgen/BlockCharacterCollision.h"
+#include "motion/BlockCharacterCollision.h"
 
 #include "platform/input/Input.h"
-#include "worldgen/CharacterInputController.h"
-#include "worldgen/CharacterMotor.h"
+#include "player/CharacterInputController.h"
+#include "motion/CharacterMotor.h"
 
 std::optional<Contact> BlockCharacterCollision::GetContactBlockCharacter(const Vector3i& blockPosition,
                                                                          Vector3 characterPosition,

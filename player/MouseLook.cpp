@@ -1,5 +1,5 @@
 // MouseLook.cpp -- the look step.
-#include "worldgen/MouseLook.h"
+#include "player/MouseLook.h"
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/worldgen/motion/MotionWorld.h"
-#include "worldgen/MapCharacterCollision.h"
+#include "tests/motion/MotionWorld.h"
+#include "motion/MapCharacterCollision.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "world/Cube.h"
 #include "world/Fluid.h"
 #include "world/Map.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/CharacterInputController.h"
-#include "worldgen/CharacterMotor.h"
-#include "worldgen/CharacterMotorSwimming.h"
+#include "motion/CharacterCollider.h"
+#include "player/CharacterInputController.h"
+#include "motion/CharacterMotor.h"
+#include "motion/CharacterMotorSwimming.h"
 
 // Blocks: stone (cube, solid), water (fluid), flower (cross: neither solid nor fluid). Frames of
 // 0.01 s, so a physics step of 0.02 s runs on every second frame. The auto-jump flags are reset

@@ -11,7 +11,7 @@
 #include "tests/worldgen/persistence/PersistWorld.h"
 #include "world/Chunk.h"
 #include "world/Map.h"
-#include "worldgen/Builder.h"
+#include "player/Builder.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // CharacterMotor.cpp -- the land motor's step: moving, gravity, jumping, then the capsule move.
-#include "worldgen/CharacterMotor.h"
+#include "motion/CharacterMotor.h"
 
 #include <cmath>
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "worldgen/CharacterCollider.h"
+#include "motion/CharacterCollider.h"
 
 namespace {
 

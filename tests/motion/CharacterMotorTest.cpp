@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/worldgen/motion/MotionWorld.h"
+#include "tests/motion/MotionWorld.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // JoystickMove.cpp -- the walk step.
-#include "worldgen/JoystickMove.h"
+#include "player/JoystickMove.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Core.h"

@@ -1,10 +1,10 @@
 // CharacterCollider.cpp -- moving a capsule and keeping its ground record.
-#include "worldgen/CharacterCollider.h"
+#include "motion/CharacterCollider.h"
 
 #include "platform/core/Core.h"
 #include "world/Map.h"
-#include "worldgen/CharacterMotor.h"
-#include "worldgen/MapCharacterCollision.h"
+#include "motion/CharacterMotor.h"
+#include "motion/MapCharacterCollision.h"
 
 void CharacterCollider::Awake() {
     motor = GetComponent<CharacterMotor>();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
-#include "tests/worldgen/motion/MotionWorld.h"
+#include "tests/motion/MotionWorld.h"
 
 namespace {
 

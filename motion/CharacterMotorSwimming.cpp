@@ -1,10 +1,10 @@
 // CharacterMotorSwimming.cpp -- the water motor's step.
-#include "worldgen/CharacterMotorSwimming.h"
+#include "motion/CharacterMotorSwimming.h"
 
 #include <cmath>
 
 #include "platform/core/Core.h"
-#include "worldgen/CharacterCollider.h"
+#include "motion/CharacterCollider.h"
 
 void CharacterMotorSwimming::Awake() { character = GetComponent<CharacterCollider>(); }
 

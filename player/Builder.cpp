@@ -1,5 +1,5 @@
 // Builder.cpp -- aim, removal and placement, the edit list, its saving and its two replays.
-#include "worldgen/Builder.h"
+#include "player/Builder.h"
 
 #include <cmath>
 
@@ -10,14 +10,13 @@
 #include "platform/render/Ray.h"
 #include "platform/store/JsonUtility.h"
 #include "platform/store/Settings.h"
-#include "platform/ui/UISystem.h"
 #include "world/Block.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
-#include "worldgen/BlockCharacterCollision.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/MapRayIntersection.h"
+#include "motion/BlockCharacterCollision.h"
+#include "motion/CharacterCollider.h"
+#include "motion/MapRayIntersection.h"
 #include "worldgen/StoredRecord.h"
 #include "worldgen/WorldGenerator.h"
 
@@ -93,7 +92,7 @@ void Builder::ReadSave() {
 void Builder::Update() {
     // A click meant for the pause panel, the inventory window or another widget, or made while
     // paused, edits nothing behind it.
-    const bool clicks_for_world = Time::timeScale > 0.0f && !PointerOverInterface();
+    const bool clicks_for_world = Time::timeScale > 0.0f && !Input::pointerTaken();
     if (clicks_for_world && Input::GetMouseButtonDown(0)) {
         if (const std::optional<Vector3i> c = GetCursor(true)) RemoveBlock(*c);
     }
@@ -105,12 +104,6 @@ void Builder::Update() {
         if (c) marker->transform().SetPosition(*c);
         marker->SetActive(c.has_value());
     }
-}
-
-bool Builder::PointerOverInterface() {
-    const UISystem* ui = UISystem::Find();
-    const Vector3 mouse = Input::mousePosition();
-    return ui && ui->IsPointerOverInterface(Vector2(mouse.x, mouse.y));
 }
 
 void Builder::OnApplicationPause(bool paused) {

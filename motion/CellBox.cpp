@@ -1,5 +1,5 @@
 // CellBox.cpp -- scan boxes cut to the map's chunk list.
-#include "worldgen/CellBox.h"
+#include "motion/CellBox.h"
 
 #include <cmath>
 

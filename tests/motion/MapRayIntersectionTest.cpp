@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/worldgen/motion/MotionWorld.h"
-#include "worldgen/MapRayIntersection.h"
+#include "tests/motion/MotionWorld.h"
+#include "motion/MapRayIntersection.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/routine/Routine.h"
 #include "world/BlockDirection.h"
 #include "world/Vector3i.h"
-#include "worldgen/MyBlocks.h"
+#include "player/MyBlocks.h"
 
 class Block;
 class BlockSet;
@@ -105,7 +105,6 @@ public:
     size_t EditCount() const { return names_blocks.size(); }
 
 private:
-    static bool PointerOverInterface();
     void AppendEdit(std::string name, Vector3i cell, bool placed, int32_t direction);
     // Appends the entries the copies lack (after an edit) or copies the lists whole (replays).
     void RefreshArrays(bool whole);

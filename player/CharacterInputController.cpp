@@ -1,5 +1,5 @@
 // CharacterInputController.cpp -- jump requests, movement axes and the choice of motor.
-#include "worldgen/CharacterInputController.h"
+#include "player/CharacterInputController.h"
 
 #include <cmath>
 
@@ -7,9 +7,9 @@
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "world/Map.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/CharacterMotor.h"
-#include "worldgen/CharacterMotorSwimming.h"
+#include "motion/CharacterCollider.h"
+#include "motion/CharacterMotor.h"
+#include "motion/CharacterMotorSwimming.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/TestEngine.h"
-#include "worldgen/JoystickMove.h"
-#include "worldgen/TestMove.h"
+#include "player/JoystickMove.h"
+#include "player/TestMove.h"
 
 namespace {
 

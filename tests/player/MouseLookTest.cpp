@@ -7,7 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptInputSource.h"
 #include "tests/support/TestEngine.h"
-#include "worldgen/MouseLook.h"
+#include "player/MouseLook.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // MapCharacterCollision.cpp -- the three resolution passes, the deepest-contact scan, the fireball test.
-#include "worldgen/MapCharacterCollision.h"
+#include "motion/MapCharacterCollision.h"
 
 #include <limits>
 
 #include "platform/core/Transform.h"
 #include "world/Map.h"
-#include "worldgen/BlockCharacterCollision.h"
-#include "worldgen/CellBox.h"
-#include "worldgen/CharacterCollider.h"
+#include "motion/BlockCharacterCollision.h"
+#include "motion/CellBox.h"
+#include "motion/CharacterCollider.h"
 
 namespace {
 

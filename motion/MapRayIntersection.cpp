@@ -1,5 +1,5 @@
 // MapRayIntersection.cpp -- the box scan of a ray and the slab test of one cube.
-#include "worldgen/MapRayIntersection.h"
+#include "motion/MapRayIntersection.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include "platform/math/Mathf.h"
 #include "world/Map.h"
-#include "worldgen/CellBox.h"
+#include "motion/CellBox.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/math/Mathf.h"
 #include "world/Vector3i.h"
-#include "worldgen/CharacterCollider.h"
-#include "worldgen/Contact.h"
+#include "motion/CharacterCollider.h"
+#include "motion/Contact.h"
 
 // Blocks are unit cubes centred on their cell: cell (i, j, k) spans [i - 0.5, i + 0.5] and so on.
 class BlockCharacterCollision {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "worldgen/Contact.h"
+#include "motion/Contact.h"
 
 class CharacterCollider;
 class Map;
