@@ -100,8 +100,9 @@ const char* UsageText() {
            "  --report FILE      write a JSON summary of the run to FILE at exit\n"
            "  --new-game SIZE    start a new world that loads SIZE (3, 4 or 5) columns around\n"
            "                     the player; wipes the save but the rating flag\n"
-           "  --continue         go on with the saved world as it is\n"
-           "                     (neither: the saved world, or a new world of size 3 without one)\n"
+           "  --continue         go on with the saved world as it is; with none saved, a new\n"
+           "                     world of size 3 (neither option: the saved world, or a new\n"
+           "                     world of size 3 without one)\n"
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
            "  --help             show this text\n";

@@ -16,6 +16,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ModelsScene.h"
@@ -57,11 +58,22 @@ long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSo
 
 // The store as the chosen start wants it. A new game wipes it as the main menu's new game does.
 // Without --new-game or --continue the run starts as the menu would let it: the saved world
-// when there is one, else a new world of the menu's default size.
+// when there is one, else a new world of the menu's default size. --continue with nothing to
+// continue starts a world of that size too, but wipes nothing: the creatures and counters a
+// run kept without ever saving its world stay.
 void PrepareStore(const Options& o) {
     constexpr int kDefaultWorldSize = 3;
-    if (o.new_game) WipeStoreForNewGame(*o.new_game);
-    else if (!o.continue_game && !HasSavedWorld()) WipeStoreForNewGame(kDefaultWorldSize);
+    if (o.new_game) {
+        WipeStoreForNewGame(*o.new_game);
+    } else if (!HasSavedWorld()) {
+        if (!o.continue_game) {
+            WipeStoreForNewGame(kDefaultWorldSize);
+        } else {
+            Settings::SetInt("StartSize", kDefaultWorldSize);
+            std::fprintf(stderr, "blockwild: no saved world to continue; starting a new world of size %d\n",
+                         kDefaultWorldSize);
+        }
+    }
 }
 
 }  // namespace

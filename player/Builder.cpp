@@ -32,6 +32,8 @@ constexpr float kColumnWindowZ = 85.0f;
 constexpr double kColumnReplayDelay = 1.5;   // seconds of game time
 // Loading starts high above any terrain (the highest island top is 113).
 constexpr float kLoadingHeight = 100.0f;
+// The world size a new world gets when none is stored: the main menu's new-game default.
+constexpr int kDefaultStartSize = 3;
 
 }  // namespace
 
@@ -236,8 +238,10 @@ void Builder::menuSave() { SceneManager::Current().LoadScene("Menu"); }
 
 void Builder::New_World_button() {
     const int coins = Settings::GetInt("Coins");
+    const int size = Settings::HasKey("StartSize") ? Settings::GetInt("StartSize") : kDefaultStartSize;
     Settings::DeleteAll();
     Settings::SetInt("Coins", coins);
+    Settings::SetInt("StartSize", size);
     SceneManager::Current().LoadScene("models");
 }
 

@@ -85,7 +85,9 @@ public:
     void Save_butt();
     // Loads the main menu; saves nothing.
     void menuSave();
-    // Clears the whole store but the coin count and loads the game scene again.
+    // Clears the whole store but the coin count and the world size "StartSize" (so the new world
+    // loads as far as the old one; without a stored size, the menu's default 3), and loads the
+    // game scene again.
     void New_World_button();
 
     // Replay after a column was built: waits 1.5 s, then places within 80 cells (x) and 85

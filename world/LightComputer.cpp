@@ -26,11 +26,7 @@ void LightComputer::Scatter(Map& map, std::vector<Vector3i>& queue) {
     for (size_t i = 0; i < queue.size(); ++i) {
         const Vector3i p = queue[i];
         if (p.y < 0) continue;
-        const BlockData cell = map.GetBlock(p);
-        // An emitting cell is where its light starts, not a medium it crosses: the light leaves
-        // it with one step, so a level-15 lamp gives its neighbours 14.
-        const int step = cell.GetLight() > MIN_LIGHT ? STEP_LIGHT : LightComputerUtils::GetLightStep(cell);
-        const int next = lightmap.GetLight(p) - step;
+        const int next = lightmap.GetLight(p) - LightComputerUtils::GetBlockLightStep(map.GetBlock(p));
         if (next <= MIN_LIGHT) continue;
         LightComputerUtils::SpreadToNeighbours(map, lightmap, p, next, queue);
     }

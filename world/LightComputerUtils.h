@@ -13,6 +13,12 @@ public:
     // 1 out of an empty cell, 2 out of a cell holding a block: light crossing leaves or water
     // fades twice as fast.
     static int GetLightStep(const BlockData& data) { return data.IsEmpty() ? 1 : 2; }
+    // The block-light flood's step out of a cell: an opaque emitter is where its light starts,
+    // not a medium it crosses, so it steps 1 (a level-15 lamp gives its neighbours 14); every
+    // other cell, an emitting alpha block included, steps as GetLightStep says.
+    static int GetBlockLightStep(const BlockData& data) {
+        return data.GetLight() > 1 && !data.IsAlpha() ? 1 : GetLightStep(data);
+    }
     // Sets lightDirty on the chunk's renderer when the chunk exists and its renderer lives; never
     // creates chunks or renderers.
     static void SetChunkLightDirty(Map& map, const Vector3i& chunkPosition);

@@ -19,6 +19,7 @@
 #include "player/Builder.h"
 #include "worldgen/HudState.h"
 #include "worldgen/StoredRecord.h"
+#include "worldgen/TreeDraw.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void WorldGenerator::Awake() {
     ch = 0;
     map = GetComponent<Map>();
     if (map) terrainGenerator = std::make_unique<TerrainGenerator>(*map);
+    // The terrain generator has read or created the seeds by now.
+    tree_seed_ = TreeSeed(Settings::GetFloat("First1"), Settings::GetFloat("First2"), Settings::GetInt("Perlin3D"));
 
     if (cf2) cf2->SetEnabled(false);
     if (loading) {
@@ -195,8 +198,9 @@ void WorldGenerator::DecideTree(int cx, int cz) {
     const int x = cx * Chunk::SIZE_X + Chunk::SIZE_X / 2;
     const int z = cz * Chunk::SIZE_Z + Chunk::SIZE_Z / 2;
     const int y = m->GetMaxY(x, z) + 1;
-    // An empty range still uses one draw, so a catalogue without trees keeps seeded runs aligned.
-    const int i = Random::Range(0, static_cast<int>(treeGenerator.size()));
+    // Drawn from the seeds and the column rather than the random source, so that a tree restored
+    // from the record has the wood and leaves it was first planted with.
+    const int i = DrawTreeGenerator(tree_seed_, cx, cz, static_cast<int>(treeGenerator.size()));
     const BlockData below = m->GetBlock(x, y - 1, z);
     const BlockData at = m->GetBlock(x, y, z);
     x_y_z_ = Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));

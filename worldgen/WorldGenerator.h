@@ -115,6 +115,8 @@ private:
     static bool Contains(const std::vector<Vector2>& list, Vector2 v);
     static bool Contains(const std::vector<Vector3>& list, Vector3 v);
 
+    // The world seeds folded for the per-column draw of the tree generator.
+    uint64_t tree_seed_ = 0;
     int loading_end_frame_ = 0;
     int columns_built_ = 0;
     int chunks_meshed_ = 0;

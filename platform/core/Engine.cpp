@@ -8,7 +8,6 @@
 
 namespace {
 Engine* g_engine = nullptr;
-constexpr double kFixedSlack = 1e-7;
 }  // namespace
 
 Engine::Engine() : previous_(g_engine) {
@@ -62,9 +61,8 @@ void Engine::Step(double frameSeconds, double realNow) {
 
     // Fixed steps catch up with the new scaled time.
     const double target = Time::time_d_ + scaled;
-    const double fixed = Time::fixedDeltaTime;
-    while (fixed > 0.0 && Time::fixed_d_ + fixed <= target + kFixedSlack) {
-        Time::fixed_d_ += fixed;
+    while (fixedSteps_.NextDue(target, Time::fixedDeltaTime)) {
+        Time::fixed_d_ = fixedSteps_.Take();
         Time::time_d_ = Time::fixed_d_;
         Time::time = Time::fixedTime = static_cast<float>(Time::fixed_d_);
         Time::deltaTime = Time::fixedDeltaTime;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FixedStepCounter.h"
 #include "platform/core/SceneManager.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -48,6 +49,7 @@ private:
     void LoadPendingScene();
 
     RoutineScheduler routines_;
+    FixedStepCounter fixedSteps_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     SceneManager scenes_;   // last, so the scene ends before the systems and routines go
     Engine* previous_ = nullptr;

@@ -63,4 +63,31 @@ TEST(HeadlessRun, NoStartOptionContinuesASavedWorldAndOtherwiseStartsSizeThree) 
     EXPECT_EQ(store->GetInt("Coins"), 9);
 }
 
+TEST(HeadlessRun, ContinueWithoutASavedWorldStartsSizeThreeSaysSoAndWipesNothing) {
+    TempDir dir("continue");
+    const std::string save = dir / "save";
+    // Counters and a stray size of 0, but no world was ever saved ("Trees" is empty).
+    {
+        auto store = SettingsStore::Open(save);
+        store->SetInt("Coins", 7);
+        store->SetInt("StartSize", 0);
+        store->Commit();
+    }
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunGame({"--headless", "--continue", "--seed", "4", "--save-dir", save, "--report", dir / "r.json"}),
+              0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no saved world to continue; starting a new world of size 3"), std::string::npos) << said;
+    EXPECT_EQ(ReadJson(dir / "r.json").at("columns_built"), 29);   // radius 3, not the player's column alone
+    auto store = SettingsStore::Open(save);
+    EXPECT_EQ(store->GetInt("StartSize"), 3);
+    EXPECT_EQ(store->GetInt("Coins"), 7);
+
+    // The world is saved now: continuing it again says nothing and keeps its size.
+    store.reset();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunGame({"--headless", "--continue", "--seed", "4", "--save-dir", save, "--frames", "5"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // BuilderSaveTest.cpp -- the "Blocks" record: its text, reloading, the two replay windows, bad input and a new world.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "creatures/UnreadableSave.h"
@@ -234,20 +235,34 @@ TEST(BuilderSave, UnreadableTextIsKeptAsideAndTheGameGoesOnWithoutEdits) {
     }
 }
 
-TEST(BuilderSave, NewWorldKeepsTheCoinsAndNothingElse) {
-    ScopedSettings settings;
-    PersistWorld w(false);
-    Settings::SetInt("Coins", 250);
-    Settings::SetString("Blocks", kExample);
-    Settings::SetString("Trees", R"({"trees":[],"not_trees":[]})");
-    Settings::SetFloat("First1", 3.0f);
-    Settings::SetInt("Perlin3D", 9);
-    Settings::SetInt("StartSize", 5);
-    Settings::SetString("Json", "{}");
-    w.builder->New_World_button();
-    EXPECT_EQ(Settings::GetInt("Coins"), 250);
-    for (const char* key : {"Blocks", "Trees", "First1", "Perlin3D", "StartSize", "Json"})
-        EXPECT_FALSE(Settings::HasKey(key)) << key;
+TEST(BuilderSave, NewWorldKeepsTheCoinsAndTheWorldSizeAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::optional<int> stored_size;
+        int kept_size;
+    } cases[] = {
+        {"a stored size stays", 5, 5},
+        {"a stored 0 stays: the world is as large as before", 0, 0},
+        {"no stored size: the menu's default", std::nullopt, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedSettings settings;
+        PersistWorld w(false);
+        Settings::SetInt("Coins", 250);
+        Settings::SetInt("Rate", 1);
+        Settings::SetString("Blocks", kExample);
+        Settings::SetString("Trees", R"({"trees":[],"not_trees":[]})");
+        Settings::SetFloat("First1", 3.0f);
+        Settings::SetInt("Perlin3D", 9);
+        if (c.stored_size) Settings::SetInt("StartSize", *c.stored_size);
+        Settings::SetString("Json", "{}");
+        w.builder->New_World_button();
+        EXPECT_EQ(Settings::GetInt("Coins"), 250);
+        EXPECT_EQ(Settings::GetInt("StartSize"), c.kept_size);
+        for (const char* key : {"Blocks", "Trees", "First1", "Perlin3D", "Json", "Rate"})
+            EXPECT_FALSE(Settings::HasKey(key)) << key;
+    }
 }
 
 }  // namespace

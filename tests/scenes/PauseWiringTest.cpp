@@ -57,7 +57,7 @@ TEST(PauseWiring, MenuButtonWithoutAMenuSceneLeavesTheWorldRunning) {
     EXPECT_FALSE(Settings::HasKey("Blocks"));   // the menu button saves nothing
 }
 
-TEST(PauseWiring, NewWorldButtonKeepsOnlyTheCoinsAndLoadsTheWorldAgain) {
+TEST(PauseWiring, NewWorldButtonKeepsTheCoinsAndTheWorldSizeAndLoadsTheWorldAgain) {
     WorldSceneFixture w;
     Settings::SetInt("Coins", 42);
     Settings::SetInt("Rate", 1);
@@ -72,10 +72,10 @@ TEST(PauseWiring, NewWorldButtonKeepsOnlyTheCoinsAndLoadsTheWorldAgain) {
     EXPECT_NE(w.Find<WorldGenerator>()->gameObject().name, "old world");
     EXPECT_EQ(Settings::GetInt("Coins"), 42);
     EXPECT_FALSE(Settings::HasKey("Rate"));
-    // The new scene's creation wrote fresh seeds and the creature records; the size is gone, so
-    // it loads the player's own column only.
-    EXPECT_FALSE(Settings::HasKey("StartSize"));
-    EXPECT_EQ(w.Find<WorldGenerator>()->count_start_chunk, 0);
+    // The new scene's creation wrote fresh seeds and the creature records; the size stayed, so
+    // the new world loads as far around the player as the old one.
+    EXPECT_EQ(Settings::GetInt("StartSize"), 4);
+    EXPECT_EQ(w.Find<WorldGenerator>()->count_start_chunk, 4);
     // A fresh scene plays again.
     EXPECT_EQ(Time::timeScale, 1.0f);
 }

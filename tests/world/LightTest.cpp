@@ -131,6 +131,56 @@ TEST(BlockLight, BlockPlacedInTheLightIsRelitAroundFromTheSide) {
     EXPECT_EQ(w.Glow(2, 30, 0), 13);
 }
 
+TEST(BlockLight, AlphaEmitterStepsTwoLikeEveryAlphaCellAndAgainAfterRemovalAndReplacing) {
+    WorldFixture w;
+    const Vector3i lantern(0, 30, 0);
+    // The lantern (alpha, emits 10) in open air: its own cell costs 2, the air beyond 1 a cell.
+    struct Case {
+        Vector3i offset;
+        int level;
+    };
+    const Case lit[] = {
+        {{0, 0, 0}, 10}, {{1, 0, 0}, 8},  {{0, -1, 0}, 8}, {{0, 0, -1}, 8},
+        {{2, 0, 0}, 7},  {{1, 1, 0}, 7},  {{3, 0, 0}, 6},  {{1, -1, 1}, 6},
+        {{7, 0, 0}, 2},  {{8, 0, 0}, 1},
+    };
+    auto expect_levels = [&](const char* when) {
+        for (const Case& c : lit) {
+            const Vector3i p = lantern + c.offset;
+            EXPECT_EQ(w.Glow(p.x, p.y, p.z), c.level) << when << " " << c.offset.ToString();
+        }
+    };
+    w.map->SetBlockAndRecompute(BlockData(&w.lantern), lantern);
+    expect_levels("placed");
+
+    w.map->SetBlockAndRecompute(BlockData(), lantern);
+    for (const Case& c : lit) {
+        const Vector3i p = lantern + c.offset;
+        EXPECT_EQ(w.Glow(p.x, p.y, p.z), 1) << "removed " << c.offset.ToString();
+    }
+
+    w.map->SetBlockAndRecompute(BlockData(&w.lantern), lantern);
+    expect_levels("placed again");
+}
+
+TEST(BlockLight, AlphaEmitterNextToALampIsRepairedWithItsOwnStep) {
+    WorldFixture w;
+    // Lamp (opaque, 15) at x = 0, lantern at x = 3: the lamp gives the lantern's cell 12, which
+    // leaves it at 10 on the far side; the lantern's own 10 would give only 8 there.
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), Vector3i(0, 30, 0));
+    w.map->SetBlockAndRecompute(BlockData(&w.lantern), Vector3i(3, 30, 0));
+    EXPECT_EQ(w.Glow(1, 30, 0), 14);
+    EXPECT_EQ(w.Glow(3, 30, 0), 12);
+    EXPECT_EQ(w.Glow(4, 30, 0), 10);
+    EXPECT_EQ(w.Glow(3, 31, 0), 11);   // above it, reached through air only
+    // Without the lamp the lantern alone lights its surroundings.
+    w.map->SetBlockAndRecompute(BlockData(), Vector3i(0, 30, 0));
+    EXPECT_EQ(w.Glow(3, 30, 0), 10);
+    EXPECT_EQ(w.Glow(4, 30, 0), 8);
+    EXPECT_EQ(w.Glow(1, 30, 0), 7);
+    EXPECT_EQ(w.Glow(0, 30, 0), 6);
+}
+
 // Flat stone ground, top y = 9, over chunk columns -1..1 in x and z, sunlit by the column passes.
 class SunLight : public ::testing::Test {
 protected:

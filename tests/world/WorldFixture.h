@@ -16,7 +16,8 @@
 #include "world/Map.h"
 
 // Blocks: stone (opaque), lamp (opaque, emits 15), dim lamp (opaque, emits 9), leaves and glass
-// (alpha atlas), water (fluid, alpha atlas), flower (cross, alpha atlas).
+// (alpha atlas), water (fluid, alpha atlas), flower (cross, alpha atlas), lantern (alpha atlas,
+// emits 10).
 class WorldFixture {
 public:
     WorldFixture() {
@@ -32,13 +33,15 @@ public:
         Name(glass, "Glass", &clear);
         Name(water, "Water", &clear);
         Name(flower, "Flower", &clear);
+        Name(lantern, "Lantern", &clear);
+        lantern.SetLight(10);
 
         Scene& scene = t.scene();
         // Built as a template is, so the set initialises its blocks once its lists are filled.
         scene.BeginBuild();
         set = scene.CreateObject("blocks")->AddComponent<BlockSet>();
         set->atlases = {&opaque, &clear};
-        set->blockSet = {&stone, &lamp, &dimLamp, &leaves, &glass, &water, &flower};
+        set->blockSet = {&stone, &lamp, &dimLamp, &leaves, &glass, &water, &flower, &lantern};
         scene.EndBuild();
         mapObject = scene.CreateObject("map");
         map = mapObject->AddComponent<Map>();
@@ -70,7 +73,7 @@ public:
     TestEngine t;
     Atlas opaque;
     Atlas clear;
-    Cube stone, lamp, dimLamp, leaves, glass;
+    Cube stone, lamp, dimLamp, leaves, glass, lantern;
     Fluid water;
     Cross flower;
     BlockSet* set = nullptr;

@@ -272,7 +272,7 @@ TEST(WorldGeneratorSave, EditsAndPositionComeBackOnTheRegeneratedWorld) {
         w.builder->Save_butt();
         ASSERT_FALSE(Settings::GetString("Trees").empty());
         trees = w.generator->list_trees;
-        ASSERT_EQ(trees.size(), 5u);   // what these seeds plant in the 29 columns of radius 3
+        ASSERT_EQ(trees.size(), 2u);   // what these seeds plant in the 29 columns of radius 3
     }
     Random::InitState(32);   // other draws: the trees must come from the record, not from chance
     PersistWorld w;

@@ -1,6 +1,7 @@
 // WorldGeneratorTreeTest.cpp -- tree decisions on hand-made columns, the "Trees" record and its reloading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "tests/platform/store/LogCapture.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
 #include "world/Map.h"
+#include "world/BlockSet.h"
+#include "worldgen/TreeDraw.h"
 #include "worldgen/WorldGenerator.h"
 
 namespace {
@@ -18,12 +21,11 @@ namespace {
 const std::string kExample =
     R"({"trees":[{"coord_tree":{"x":40.0,"y":55.0,"z":-8.0},"cx_cz_pos":{"x":2.0,"y":-1.0}}],"not_trees":[{"cx_cz_not":{"x":0.0,"y":0.0}}]})";
 
-// A seed after which a decision's generator draw is followed by a chance draw that `wanted`
-// accepts; searched in a fixed order, so every run finds the same seed.
+// A seed whose first draw, the decision's chance draw, `wanted` accepts; searched in a fixed
+// order, so every run finds the same seed.
 uint64_t SeedWhereChance(const std::function<bool(float)>& wanted) {
     for (uint64_t seed = 1;; ++seed) {
         Random::InitState(seed);
-        (void)Random::Range(0, 3);   // the catalogue has three wood types: three tree generators
         if (wanted(Random::value())) return seed;
     }
 }
@@ -151,6 +153,86 @@ TEST(WorldGeneratorTrees, ReloadedTreeGrowsAgainOnlyIntoAFreeFootCell) {
         EXPECT_EQ(w.NameAt(Vector3i(8, 56, 8)), "Stone");
         EXPECT_FALSE(HasWoodAt(w, 8, 57, 8));
     }
+}
+
+uint64_t SeedWhereTwoDrawsPlant() {
+    for (uint64_t seed = 1;; ++seed) {
+        Random::InitState(seed);
+        const float first = Random::value();
+        if (kPlants(first) && kPlants(Random::value())) return seed;
+    }
+}
+
+// Which of the catalogue's blocks named `name` stands at `cell`: its index among them, or -1.
+int KindAt(PersistWorld& w, const char* name, Vector3i cell) {
+    const std::vector<Block*> kinds = w.set->GetBlocks(name);
+    const Block* at = w.map->GetBlock(cell).block;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k] == at) return static_cast<int>(k);
+    return -1;
+}
+
+TEST(WorldGeneratorTrees, RestoredTreeHasTheWoodAndLeavesItWasPlantedWith) {
+    ScopedSettings settings;
+    constexpr int kColumns = 12;   // cx = 0..11 along cz = 0, each with a dirt top at y = 55
+    // Trunk foot and the top crown cell (one above the 8-cell trunk) of column cx's tree.
+    auto foot = [](int cx) { return Vector3i(16 * cx + 8, 56, 8); };
+    auto crown = [](int cx) { return Vector3i(16 * cx + 8, 64, 8); };
+    auto plant_all = [&](PersistWorld& w, bool first_world) {
+        for (int cx = 0; cx < kColumns; ++cx) w.map->SetBlock(w.Get("Dirt"), 16 * cx + 8, 55, 8);
+        for (int cx = 0; cx < kColumns; ++cx) {
+            // The first world needs lucky draws (the first two, so that a tree grows whichever
+            // draw decides); the second draws from elsewhere in the sequence.
+            Random::InitState(first_world ? SeedWhereTwoDrawsPlant() : 1000 + cx);
+            w.generator->DecideTree(cx, 0);
+        }
+    };
+    std::vector<int> wood, leaves;
+    {
+        Random::InitState(3);
+        PersistWorld w;
+        plant_all(w, true);
+        ASSERT_EQ(w.generator->list_trees.size(), static_cast<size_t>(kColumns));
+        for (int cx = 0; cx < kColumns; ++cx) {
+            wood.push_back(KindAt(w, "Wood", foot(cx)));
+            leaves.push_back(KindAt(w, "Leaves", crown(cx)));
+            ASSERT_GE(wood.back(), 0) << cx;
+            ASSERT_GE(leaves.back(), 0) << cx;
+        }
+        w.generator->Save_trees();
+    }
+    // The kind follows the column: twelve columns do not all share one.
+    EXPECT_NE(std::count(wood.begin(), wood.end(), wood[0]), kColumns);
+    {
+        Random::InitState(4);
+        PersistWorld w;
+        plant_all(w, false);
+        for (int cx = 0; cx < kColumns; ++cx) {
+            EXPECT_EQ(KindAt(w, "Wood", foot(cx)), wood[static_cast<size_t>(cx)]) << "column " << cx;
+            EXPECT_EQ(KindAt(w, "Leaves", crown(cx)), leaves[static_cast<size_t>(cx)]) << "column " << cx;
+        }
+    }
+}
+
+TEST(TreeDraw, EveryGeneratorIsDrawnAndTheDrawFollowsTheSeeds) {
+    const uint64_t seed = TreeSeed(12.5f, -40.25f, 17);
+    EXPECT_EQ(seed, TreeSeed(12.5f, -40.25f, 17));
+    int counts[3] = {0, 0, 0};
+    int moved = 0;
+    const uint64_t other = TreeSeed(12.5f, -40.25f, 18);
+    for (int cx = -30; cx < 30; ++cx)
+        for (int cz = -30; cz < 30; ++cz) {
+            const int i = DrawTreeGenerator(seed, cx, cz, 3);
+            ASSERT_GE(i, 0);
+            ASSERT_LT(i, 3);
+            ++counts[i];
+            moved += DrawTreeGenerator(other, cx, cz, 3) != i ? 1 : 0;
+        }
+    // 3600 columns: about 1200 each, and another world puts about two thirds elsewhere.
+    for (int c : counts) EXPECT_NEAR(c, 1200, 120);
+    EXPECT_NEAR(moved, 2400, 150);
+    EXPECT_EQ(DrawTreeGenerator(seed, 4, 5, 1), 0);
+    EXPECT_EQ(DrawTreeGenerator(seed, 4, 5, 0), 0);   // a catalogue without trees
 }
 
 TEST(WorldGeneratorTrees, UnreadableRecordIsKeptAsideAndTheWorldGoesOnWithoutTrees) {

@@ -1,5 +1,6 @@
-// WorldScreenshotTest.cpp -- the game in a window: the loading screen with its bar, then the world
-// from the player's eyes with the crosshair and the on-screen controls.
+// WorldScreenshotTest.cpp -- the game in a window: the loading screen with its bar, the world from
+// the player's eyes with the crosshair and the on-screen controls, and the same trees after a
+// continue.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,30 +29,51 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 12) {
 bool IsBackdrop(Color32 c) { return Near(c, 26, 36, 51); }
 bool IsBarFill(Color32 c) { return Near(c, 92, 199, 87, 24); }
 
-// Runs the game with a fixed seed in a fresh save directory and keeps the last frame of `frames`.
-PixelImage Shoot(const std::string& name, int frames) {
-    const fs::path dir = fs::temp_directory_path() / ("blockwild-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string shot = (dir / "shot.png").string();
-    // BLOCKWILD_SHOT_DIR keeps the pictures for a look.
+// A fresh directory of its own, removed with everything in it at the end.
+class ShotDir {
+public:
+    explicit ShotDir(const std::string& name)
+        : path_(fs::temp_directory_path() / ("blockwild-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ShotDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+// Runs the game with `start` (its start options), keeping saves in `save`, for `frames` frames,
+// and answers the last frame. BLOCKWILD_SHOT_DIR keeps the pictures for a look.
+PixelImage Play(const std::vector<std::string>& start, const std::string& save, int frames,
+                const std::string& name, const std::string& shot) {
     const char* keep = std::getenv("BLOCKWILD_SHOT_DIR");
     const std::string path = keep ? (fs::path(keep) / (name + ".png")).string() : shot;
-    const std::string save = (dir / "save").string();
-    const std::string count = std::to_string(frames);
-    std::vector<const char*> argv = {BLOCKWILD_EXE, "--new-game", "3", "--seed", "1", "--save-dir", save.c_str(),
-                                     "--frames", count.c_str(), "--screenshot", path.c_str(), nullptr};
+    std::vector<std::string> args = {BLOCKWILD_EXE};
+    args.insert(args.end(), start.begin(), start.end());
+    for (const std::string& a : {std::string("--save-dir"), save, std::string("--frames"), std::to_string(frames),
+                                 std::string("--screenshot"), path})
+        args.push_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::execv(argv[0], const_cast<char* const*>(argv.data()));
+        ::execv(argv[0], argv.data());
         std::_Exit(127);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "blockwild ended with status " << status;
-    PixelImage image = PixelImage::ReadPng(path);
-    fs::remove_all(dir);
-    return image;
+    return PixelImage::ReadPng(path);
+}
+
+// Runs a new world of size 3 with a fixed seed in a fresh save directory and keeps the last
+// frame of `frames`.
+PixelImage Shoot(const std::string& name, int frames) {
+    const ShotDir dir(name);
+    return Play({"--new-game", "3", "--seed", "1"}, dir / "save", frames, name, dir / "shot.png");
 }
 
 TEST(WorldWindow, LoadingScreenShowsItsTitleAndAPartlyFilledBar) {
@@ -123,6 +145,30 @@ TEST(WorldWindow, WorldAfterLoadingShowsSkyGroundAndTheCrosshair) {
             white += (c.r > 225 && c.g > 225 && c.b > 225) ? 1 : 0;
         }
     EXPECT_GE(white, 3);
+}
+
+TEST(WorldWindow, TreesAfterContinueAreTheTreesBeforeTheQuit) {
+    // Seed 6 shows three trees from where the player lands; quitting saves the world, and the
+    // continued run (other random draws) stands the player at the saved place again.
+    const ShotDir dir("trees");
+    const PixelImage before = Play({"--new-game", "3", "--seed", "6"}, dir / "save", 700, "trees-before",
+                                   dir / "before.png");
+    const PixelImage after = Play({"--continue", "--seed", "2"}, dir / "save", 700, "trees-after",
+                                  dir / "after.png");
+    ASSERT_EQ(before.width, kWidth);
+    ASSERT_EQ(after.width, kWidth);
+    ASSERT_EQ(after.height, before.height);
+    int backdrop = 0, differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color32 a = before.PixelAt(x, y), b = after.PixelAt(x, y);
+            backdrop += IsBackdrop(b) ? 1 : 0;
+            differ += Near(a, b.r, b.g, b.b, 8) ? 0 : 1;
+        }
+    EXPECT_LT(backdrop, kWidth * kHeight / 100) << "the loading screen is still up";
+    // Trees of other wood and leaves at the same places change tens of thousands of pixels
+    // (about 85 000 here when two of the three come back as other kinds).
+    EXPECT_LT(differ, kWidth * kHeight / 200);
 }
 
 }  // namespace
