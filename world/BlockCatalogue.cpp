@@ -104,8 +104,9 @@ BlendMode ParseBlend(const Where& at, const json& item, bool alpha) {
 
 // Fills the gutter around the tile whose bottom-left texel is (x0, y0) with copies of the tile's
 // edge texels, the corners with its corner texels. A face's texture coordinates run exactly to its
-// tile's edge, so a point sample in a pixel on that edge may land a rounding error past it; it
-// then reads the tile's own edge instead of the neighbouring tile or an unused, transparent cell.
+// tile's edge, so a point sample in a pixel on that edge may land past it (by a rounding error,
+// or further on a face seen edge-on under multisampling); it then reads the tile's own edge
+// instead of the neighbouring tile or an unused, transparent cell.
 void FrameTile(Texture2D& texture, int x0, int y0) {
     constexpr int size = TilePainter::kSize, gutter = BlockCatalogue::kTileGutter;
     auto clamp = [](int v) { return v < 0 ? 0 : (v >= size ? size - 1 : v); };

@@ -19,7 +19,9 @@ public:
     // Pixels along each side of an atlas tile.
     static constexpr int kTilePixels = 16;
     // Texels of the frame on each side of a tile, and the side of a tile's cell with its frame.
-    static constexpr int kTileGutter = 1;
+    // One texel takes the rounding of a single-sampled window; four also take faces seen almost
+    // edge-on under multisampling that a graphics driver forces on.
+    static constexpr int kTileGutter = 4;
     static constexpr int kTileCellPixels = kTilePixels + 2 * kTileGutter;
 
     // Reads and builds the catalogue; any problem throws CatalogueError naming `path` and the

@@ -139,22 +139,26 @@ TEST(BlockCatalogue, TilesFillTheAtlasRowByRowFromTheTop) {
     const auto* cube = dynamic_cast<const Cube*>(c->GetBlocks()[0].get());
     ASSERT_NE(cube, nullptr);
     // Texture coordinates start at the bottom: the first row of tiles is the upper half. The
-    // image is 2 x 2 cells of 18 texels, each a 16-texel tile inside a one-texel frame.
-    auto tile = [](int x0, int y0) { return Rect(x0 / 36.0f, y0 / 36.0f, 16.0f / 36.0f, 16.0f / 36.0f); };
-    EXPECT_EQ(cube->up, tile(1, 19));        // "all" for the top and bottom
-    EXPECT_EQ(cube->down, tile(1, 19));
-    EXPECT_EQ(cube->back, tile(19, 19));     // "sides"
-    EXPECT_EQ(cube->forward, tile(1, 1));    // its own entry wins
+    // image is 2 x 2 cells, each a 16-texel tile inside a frame of kTileGutter texels.
+    constexpr int g = BlockCatalogue::kTileGutter, cell = BlockCatalogue::kTileCellPixels;
+    constexpr float size = 2.0f * cell;
+    auto tile = [&](int x0, int y0) { return Rect(x0 / size, y0 / size, 16.0f / size, 16.0f / size); };
+    EXPECT_EQ(cube->up, tile(g, cell + g));          // "all" for the top and bottom
+    EXPECT_EQ(cube->down, tile(g, cell + g));
+    EXPECT_EQ(cube->back, tile(cell + g, cell + g)); // "sides"
+    EXPECT_EQ(cube->forward, tile(g, g));            // its own entry wins
     EXPECT_EQ(cube->GetLight(), 3);
     EXPECT_EQ(cube->GetAtlasID(), 0);
     EXPECT_EQ(c->GetBlocks()[1]->blockId, 1);
     const Texture2D& t = *c->GetAtlases()[0]->material->mainTexture;
-    EXPECT_EQ(t.GetPixel32(3, 28), Color32(255, 0, 0, 255));    // top-left tile
-    EXPECT_EQ(t.GetPixel32(20, 21), Color32(0, 255, 0, 255));   // top-right tile
-    EXPECT_EQ(t.GetPixel32(15, 1), Color32(0, 0, 255, 128));    // bottom-left tile
-    EXPECT_EQ(t.GetPixel32(15, 0), Color32(0, 0, 255, 128));    // its frame below it
-    EXPECT_EQ(t.GetPixel32(18, 17), Color32(0, 0, 0, 0));       // no tile there
-    EXPECT_EQ(t.GetPixel32(20, 5), Color32(0, 0, 0, 0));
+    ASSERT_EQ(t.width(), 2 * cell);
+    EXPECT_EQ(t.GetPixel32(g + 2, cell + g + 9), Color32(255, 0, 0, 255));      // top-left tile
+    EXPECT_EQ(t.GetPixel32(cell + g + 1, cell + g + 2), Color32(0, 255, 0, 255)); // top-right tile
+    EXPECT_EQ(t.GetPixel32(g + 15, g), Color32(0, 0, 255, 128));                 // bottom-left tile
+    EXPECT_EQ(t.GetPixel32(g + 15, 0), Color32(0, 0, 255, 128));                 // its frame below it
+    EXPECT_EQ(t.GetPixel32(0, 0), Color32(0, 0, 255, 128));                      // and its corner
+    EXPECT_EQ(t.GetPixel32(cell, cell - 1), Color32(0, 0, 0, 0));                // no tile there
+    EXPECT_EQ(t.GetPixel32(cell + g + 2, 5), Color32(0, 0, 0, 0));
     EXPECT_EQ(c->GetAtlases()[0]->material->blend, BlendMode::Opaque);
 }
 
