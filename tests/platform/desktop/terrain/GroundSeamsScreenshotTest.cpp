@@ -11,6 +11,7 @@
 #include "platform/core/Core.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PixelImage.h"
+#include "platform/desktop/SceneRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/TerrainDemo.h"
@@ -118,6 +119,7 @@ Shots Shoot(const std::string& name, std::function<void(Map&)> fill, Vector3 eye
     // frames unchanged.
     shots.first = take("first", 4);
     shots.merged = take("merged", 16);
+    EXPECT_GT(window.renderStats().batches, 0) << "the chunks were never merged";
     window.Quit();
     RenderSettings::Reset();
     return shots;
