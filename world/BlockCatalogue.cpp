@@ -102,6 +102,21 @@ BlendMode ParseBlend(const Where& at, const json& item, bool alpha) {
     at.Fail(Text({"unknown blend ", Quoted(blend), " (expected opaque, cutout or transparent)"}));
 }
 
+// Fills the gutter around the tile whose bottom-left texel is (x0, y0) with copies of the tile's
+// edge texels, the corners with its corner texels. A face's texture coordinates run exactly to its
+// tile's edge, so a point sample in a pixel on that edge may land past it (by a rounding error,
+// or further on a face seen edge-on under multisampling); it then reads the tile's own edge
+// instead of the neighbouring tile or an unused, transparent cell.
+void FrameTile(Texture2D& texture, int x0, int y0) {
+    constexpr int size = TilePainter::kSize, gutter = BlockCatalogue::kTileGutter;
+    auto clamp = [](int v) { return v < 0 ? 0 : (v >= size ? size - 1 : v); };
+    for (int y = -gutter; y < size + gutter; ++y)
+        for (int x = -gutter; x < size + gutter; ++x) {
+            if (x >= 0 && x < size && y >= 0 && y < size) continue;
+            texture.SetPixel32(x0 + x, y0 + y, texture.GetPixel32(x0 + clamp(x), y0 + clamp(y)));
+        }
+}
+
 // An atlas with the texture rectangle of each of its tiles by name.
 struct LoadedAtlas {
     Atlas* atlas = nullptr;
@@ -127,9 +142,12 @@ LoadedAtlas ReadAtlas(const std::string& file, const json& item, size_t index, s
     }
     auto material = Material::Create(ShaderKind::VoxelLight, ParseBlend(at, item, atlas->alpha));
     material->name = atlas->name;
-    auto texture = std::make_shared<Texture2D>(atlas->width * TilePainter::kSize, atlas->height * TilePainter::kSize);
+    constexpr int cell = BlockCatalogue::kTileCellPixels;
+    auto texture = std::make_shared<Texture2D>(atlas->width * cell, atlas->height * cell);
     texture->name = atlas->name;
     texture->filterMode = FilterMode::Point;
+    // A tile never continues at the far side of the image.
+    texture->wrapMode = TextureWrapMode::Clamp;
 
     const json& tiles = Field(at, item, "tiles");
     if (!tiles.is_array()) at.Fail(Text({Quoted("tiles"), " must be a list"}));
@@ -158,10 +176,14 @@ LoadedAtlas ReadAtlas(const std::string& file, const json& item, size_t index, s
         }
         const int col = static_cast<int>(i) % atlas->width, row = static_cast<int>(i) / atlas->width;
         // Row 0 of the layout is the top of the image; texture coordinates start at the bottom.
-        TilePainter::Paint(*texture, col * TilePainter::kSize, (atlas->height - 1 - row) * TilePainter::kSize, style,
-                           NameSeed(Text({atlas->name, "/", name})));
-        const float w = atlas->GetTileSizeX(), h = atlas->GetTileSizeY();
-        loaded.tiles.emplace_back(name, Rect(static_cast<float>(col) * w, 1.0f - static_cast<float>(row + 1) * h, w, h));
+        const int x0 = col * cell + BlockCatalogue::kTileGutter;
+        const int y0 = (atlas->height - 1 - row) * cell + BlockCatalogue::kTileGutter;
+        TilePainter::Paint(*texture, x0, y0, style, NameSeed(Text({atlas->name, "/", name})));
+        FrameTile(*texture, x0, y0);
+        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        loaded.tiles.emplace_back(name, Rect(static_cast<float>(x0) / tw, static_cast<float>(y0) / th,
+                                             static_cast<float>(TilePainter::kSize) / tw,
+                                             static_cast<float>(TilePainter::kSize) / th));
     }
     texture->Apply();
     material->mainTexture = std::move(texture);

@@ -11,11 +11,18 @@
 class BlockSet;
 
 // Owns the block and atlas assets that a BlockSet refers to, so it must outlive every map that
-// stores its blocks. Atlas images are painted at load time, one 16 x 16 tile per catalogue tile.
+// stores its blocks. Atlas images are painted at load time, one 16 x 16 tile per catalogue tile,
+// each in a cell of its own framed by a gutter that repeats the tile's edge texels; a tile's
+// texture rectangle covers the tile alone. The atlas's grid (width x height) counts cells.
 class BlockCatalogue {
 public:
     // Pixels along each side of an atlas tile.
     static constexpr int kTilePixels = 16;
+    // Texels of the frame on each side of a tile, and the side of a tile's cell with its frame.
+    // One texel takes the rounding of a single-sampled window; four also take faces seen almost
+    // edge-on under multisampling that a graphics driver forces on.
+    static constexpr int kTileGutter = 4;
+    static constexpr int kTileCellPixels = kTilePixels + 2 * kTileGutter;
 
     // Reads and builds the catalogue; any problem throws CatalogueError naming `path` and the
     // entry at fault.

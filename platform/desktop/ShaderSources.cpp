@@ -30,7 +30,9 @@ uniform vec3 u_sunDirection;   // the way the light travels, normalised
 uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
 uniform vec4 u_fog;            // x mode (1 linear, 2 exp, 3 exp2), y start, z end, w density
-out vec2 v_uv;
+// Centroid: under multisampling a pixel on a face's edge is shaded at a point inside the face, not
+// at its centre beyond the edge, so an atlas tile's coordinates are not carried past the tile.
+centroid out vec2 v_uv;
 out vec4 v_color;
 #ifdef FOG
 out float v_fog;
@@ -66,7 +68,7 @@ void main() {
 
 const char* const kSurfaceFragment = R"(
 precision mediump float;
-in vec2 v_uv;
+centroid in vec2 v_uv;
 in vec4 v_color;
 #ifdef FOG
 in float v_fog;

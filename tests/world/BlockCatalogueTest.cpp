@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Texture2D.h"
 #include "world/BlockCatalogue.h"
 #include "world/BlockData.h"
@@ -65,8 +66,8 @@ TEST(BlockCatalogue, EveryTileOfTheGameAtlasesHasItsOwnPattern) {
     for (const auto& atlas : c.GetAtlases()) {
         ASSERT_TRUE(atlas->material && atlas->material->mainTexture) << atlas->name;
         const Texture2D& t = *atlas->material->mainTexture;
-        EXPECT_EQ(t.width(), atlas->width * 16);
-        EXPECT_EQ(t.height(), atlas->height * 16);
+        EXPECT_EQ(t.width(), atlas->width * BlockCatalogue::kTileCellPixels);
+        EXPECT_EQ(t.height(), atlas->height * BlockCatalogue::kTileCellPixels);
         std::set<std::string> seen;   // tile texels as bytes (a byte string compares fastest)
         std::set<std::string> rects;
         for (const auto& b : c.GetBlocks()) {
@@ -86,6 +87,43 @@ TEST(BlockCatalogue, EveryTileOfTheGameAtlasesHasItsOwnPattern) {
     }
 }
 
+TEST(BlockCatalogue, APointSampleJustPastATileEdgeReadsThatTilesEdge) {
+    // Face texture coordinates end exactly on their tile's edge; a sample that rounds past it,
+    // up to half a texel, must still show the tile (stone once showed the ice tile's blue there,
+    // taken from the far side of the atlas).
+    const BlockCatalogue& c = BlockCatalogue::Default();
+    int edges = 0;
+    for (const auto& b : c.GetBlocks()) {
+        const Texture2D& t = *b->atlas->material->mainTexture;
+        const float du = 1.0f / static_cast<float>(t.width()), dv = 1.0f / static_cast<float>(t.height());
+        std::vector<Rect> faces{b->GetPreviewFace()};
+        if (const auto* cube = dynamic_cast<const Cube*>(b.get()))
+            faces = {cube->forward, cube->back, cube->right, cube->left, cube->up, cube->down};
+        for (const Rect& r : faces) {
+            for (int k = 0; k < BlockCatalogue::kTilePixels; ++k) {
+                const float u = r.x + (static_cast<float>(k) + 0.5f) * du;
+                const float v = r.y + (static_cast<float>(k) + 0.5f) * dv;
+                const float left = r.x, right = r.x + r.width, bottom = r.y, top = r.y + r.height;
+                // (outside, inside) pairs on the four edges
+                const std::pair<Vector2, Vector2> pairs[] = {
+                    {{left - 0.5f * du, v}, {left + 0.5f * du, v}},
+                    {{right + 0.5f * du, v}, {right - 0.5f * du, v}},
+                    {{u, bottom - 0.5f * dv}, {u, bottom + 0.5f * dv}},
+                    {{u, top + 0.5f * dv}, {u, top - 0.5f * dv}},
+                    {{right, v}, {right - 0.5f * du, v}},   // exactly on the edge
+                    {{u, top}, {u, top - 0.5f * dv}},
+                };
+                for (const auto& [out, in] : pairs) {
+                    ++edges;
+                    ASSERT_EQ(t.GetPixelBilinear(out.x, out.y), t.GetPixelBilinear(in.x, in.y))
+                        << b->name << " at (" << out.x << ", " << out.y << ") of " << b->atlas->name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(edges, 0);
+}
+
 TEST(BlockCatalogue, TilesFillTheAtlasRowByRowFromTheTop) {
     const std::string text = R"({
       "atlases": [{"name": "A", "width": 2, "height": 2, "tiles": [
@@ -100,19 +138,27 @@ TEST(BlockCatalogue, TilesFillTheAtlasRowByRowFromTheTop) {
     ASSERT_EQ(c->GetBlocks().size(), 2u);
     const auto* cube = dynamic_cast<const Cube*>(c->GetBlocks()[0].get());
     ASSERT_NE(cube, nullptr);
-    // Texture coordinates start at the bottom: the first row of tiles is the upper half.
-    EXPECT_EQ(cube->up, Rect(0.0f, 0.5f, 0.5f, 0.5f));        // "all" for the top and bottom
-    EXPECT_EQ(cube->down, Rect(0.0f, 0.5f, 0.5f, 0.5f));
-    EXPECT_EQ(cube->back, Rect(0.5f, 0.5f, 0.5f, 0.5f));      // "sides"
-    EXPECT_EQ(cube->forward, Rect(0.0f, 0.0f, 0.5f, 0.5f));   // its own entry wins
+    // Texture coordinates start at the bottom: the first row of tiles is the upper half. The
+    // image is 2 x 2 cells, each a 16-texel tile inside a frame of kTileGutter texels.
+    constexpr int g = BlockCatalogue::kTileGutter, cell = BlockCatalogue::kTileCellPixels;
+    constexpr float size = 2.0f * cell;
+    auto tile = [&](int x0, int y0) { return Rect(x0 / size, y0 / size, 16.0f / size, 16.0f / size); };
+    EXPECT_EQ(cube->up, tile(g, cell + g));          // "all" for the top and bottom
+    EXPECT_EQ(cube->down, tile(g, cell + g));
+    EXPECT_EQ(cube->back, tile(cell + g, cell + g)); // "sides"
+    EXPECT_EQ(cube->forward, tile(g, g));            // its own entry wins
     EXPECT_EQ(cube->GetLight(), 3);
     EXPECT_EQ(cube->GetAtlasID(), 0);
     EXPECT_EQ(c->GetBlocks()[1]->blockId, 1);
     const Texture2D& t = *c->GetAtlases()[0]->material->mainTexture;
-    EXPECT_EQ(t.GetPixel32(3, 28), Color32(255, 0, 0, 255));    // top-left tile
-    EXPECT_EQ(t.GetPixel32(20, 17), Color32(0, 255, 0, 255));   // top-right tile
-    EXPECT_EQ(t.GetPixel32(15, 0), Color32(0, 0, 255, 128));    // bottom-left tile
-    EXPECT_EQ(t.GetPixel32(20, 5), Color32(0, 0, 0, 0));        // no tile there
+    ASSERT_EQ(t.width(), 2 * cell);
+    EXPECT_EQ(t.GetPixel32(g + 2, cell + g + 9), Color32(255, 0, 0, 255));      // top-left tile
+    EXPECT_EQ(t.GetPixel32(cell + g + 1, cell + g + 2), Color32(0, 255, 0, 255)); // top-right tile
+    EXPECT_EQ(t.GetPixel32(g + 15, g), Color32(0, 0, 255, 128));                 // bottom-left tile
+    EXPECT_EQ(t.GetPixel32(g + 15, 0), Color32(0, 0, 255, 128));                 // its frame below it
+    EXPECT_EQ(t.GetPixel32(0, 0), Color32(0, 0, 255, 128));                      // and its corner
+    EXPECT_EQ(t.GetPixel32(cell, cell - 1), Color32(0, 0, 0, 0));                // no tile there
+    EXPECT_EQ(t.GetPixel32(cell + g + 2, 5), Color32(0, 0, 0, 0));
     EXPECT_EQ(c->GetAtlases()[0]->material->blend, BlendMode::Opaque);
 }
 
