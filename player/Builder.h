@@ -62,7 +62,7 @@ public:
     Ref<GameObject> world_gen;
 
     // Reads the saved edits and position (an unreadable "Blocks" text is set aside and read as
-    // none), finds the camera, the collider and the map, and places a copy of the cursor.
+    // none; a position outside WorldBounds reads as the start position), finds the camera, the collider and the map, and places a copy of the cursor.
     void Awake() override;
     // Takes the block set from the map when the map woke after this component.
     void Start() override;
@@ -99,8 +99,9 @@ public:
     // The placement of step 2 at cell c; false when refused (inside the capsule) or when no type
     // is selected.
     bool PlaceBlock(Vector3i c);
-    // Every edit, in list order, onto the map: removals everywhere, placements only strictly
-    // inside the window of half sizes (halfX, halfZ) around the player's position.
+    // Every edit, in list order, onto the map: removals wherever a chunk exists, placements only
+    // strictly inside the window of half sizes (halfX, halfZ) around the player's position.
+    // Edits whose cell lies outside WorldBounds are skipped (and kept in the list).
     void ReplayEdits(float halfX, float halfZ);
     size_t EditCount() const { return names_blocks.size(); }
 
