@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
+#include "app/OptionFiles.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
 #include "app/Report.h"
@@ -76,6 +77,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (std::string error = CheckOptionFiles(o); !error.empty()) return Fail(2, error);
 
 #ifdef BLOCKWILD_HAS_DESKTOP
     if (!o.headless && !DesktopWindow::DisplayAvailable())
