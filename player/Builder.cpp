@@ -33,6 +33,8 @@ constexpr float kLoadWindow = 100.0f;
 constexpr float kColumnWindowX = 80.0f;
 constexpr float kColumnWindowZ = 85.0f;
 constexpr double kColumnReplayDelay = 1.5;   // seconds of game time
+// A position this close to the saved one counts as unchanged (a body at rest settles by less).
+constexpr float kMovedDistance = 0.05f;
 // Loading starts high above any terrain (the highest island top is 113).
 constexpr float kLoadingHeight = 100.0f;
 
@@ -59,6 +61,9 @@ void Builder::Awake() {
     set_destr.clear();
     blocks_dir.clear();
     ReadSave();
+    saved_edits_ = names_blocks.size();
+    saved_position_ = player_save_pos;
+    autosave_clock_ = 0.0;
 
     if (Camera* cam = GetComponentInChildren<Camera>(true)) cameraTrans = &cam->transform();
     characterCollider = GetComponent<CharacterCollider>();
@@ -73,6 +78,8 @@ void Builder::Awake() {
 
 void Builder::Start() {
     if (!bs && map) bs = map->GetBlockSet();
+    // The generator has read the tree record by now: that much is saved already.
+    if (const WorldGenerator* generator = Generator()) saved_trees_ = generator->TreeRecordSize();
 }
 
 void Builder::ReadSave() {
@@ -108,6 +115,7 @@ void Builder::ReadSave() {
         Debug::LogWarning(std::to_string(outside) + " saved block edit(s) lie outside the world and are skipped; they" +
                           " stay in the save as they were");
     // Started once the lists hold the save, so that it replays them whenever loading has ended.
+    load_replay_pending_ = true;
     StartCoroutine(blocks_LOADING());
 }
 
@@ -126,6 +134,35 @@ void Builder::Update() {
         if (c) marker->transform().SetPosition(*c);
         marker->SetActive(c.has_value());
     }
+    Autosave();
+}
+
+void Builder::Autosave() {
+    // Play starts when loading has ended and the player stands where the save put them.
+    if (!WorldGenerator::load_blocks || load_replay_pending_) return;
+    autosave_clock_ += Time::deltaTime;
+    if (autosave_clock_ < kAutosaveSeconds) return;
+    autosave_clock_ = 0.0;
+    if (HasUnsavedChanges()) Save_butt();
+}
+
+bool Builder::HasUnsavedChanges() const {
+    if (names_blocks.size() != saved_edits_) return true;
+    if (Vector3::Distance(transform().position(), saved_position_) > kMovedDistance) return true;
+    const WorldGenerator* generator = Generator();
+    return generator && generator->TreeRecordSize() != saved_trees_;
+}
+
+WorldGenerator* Builder::Generator() const {
+    GameObject* g = world_gen.get();
+    return g ? g->GetComponent<WorldGenerator>() : nullptr;
+}
+
+void Builder::NoteSaved() {
+    saved_edits_ = names_blocks.size();
+    saved_position_ = transform().position();
+    const WorldGenerator* generator = Generator();
+    saved_trees_ = generator ? generator->TreeRecordSize() : 0;
 }
 
 void Builder::OnApplicationPause(bool paused) {
@@ -247,9 +284,7 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
 }
 
 void Builder::Save_butt() {
-    if (GameObject* g = world_gen.get()) {
-        if (WorldGenerator* generator = g->GetComponent<WorldGenerator>()) generator->Save_trees();
-    }
+    if (WorldGenerator* generator = Generator()) generator->Save_trees();
     if (!names_blocks.empty()) {
         // The lists only grow, so the record is brought up to date by its new entries.
         if (mb.ob.size() > names_blocks.size()) mb.ob.clear();
@@ -263,6 +298,7 @@ void Builder::Save_butt() {
     else
         BlocksText::Write(json_string, mb.player_pos, names_blocks, blocks_coord, set_destr, blocks_dir);
     Settings::SetString(kBlocksKey, json_string);
+    NoteSaved();
 }
 
 void Builder::menuSave() { SceneManager::Current().LoadScene("Menu"); }
@@ -283,4 +319,5 @@ Routine Builder::blocks_LOADING() {
     co_await WaitUntil([] { return WorldGenerator::load_blocks; });
     ReplayEdits(kLoadWindow, kLoadWindow);
     transform().SetPosition(player_save_pos);
+    load_replay_pending_ = false;
 }
