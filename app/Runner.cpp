@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
+#include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ModelsScene.h"
@@ -96,13 +98,23 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     Random::InitState(o.seed ? *o.seed : static_cast<uint64_t>(
                                              std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    // From here on a stop request ends the run the orderly way, the save committed and released.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    const std::filesystem::path save_dir =
+        o.save_dir.empty() ? SettingsStore::DefaultDirectory() : std::filesystem::path(o.save_dir);
+    // One game per save, for as long as this run lasts (declared before the engine, so that the
+    // store closes before the lock goes).
+    SaveLock::Result save_lock = SaveLock::Acquire(save_dir);
+    if (save_lock.heldElsewhere) return ShowCannotStart(o, save_lock.message);
     EngineSetup setup;
-    setup.store = SettingsStore::Open(o.save_dir.empty() ? SettingsStore::DefaultDirectory()
-                                                        : std::filesystem::path(o.save_dir));
+    setup.store = SettingsStore::Open(save_dir);
     if (!setup.store) return Fail(1, "cannot open or create the save directory");
-    // The store has logged what it moved aside; say it once more where the player looks.
+    // The store has logged what it moved aside; say it once more where the player looks. (A store
+    // that only reads has said so on the log; the world scene tells it on screen.)
     if (!setup.store->recoveryReason().empty())
         std::fprintf(stderr, "blockwild: %s\n", setup.store->recoveryReason().c_str());
+
     if (!o.input.empty()) {
         setup.script = std::make_unique<ScriptInputSource>();
         std::string error;
@@ -132,8 +144,6 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     RegisterScenes(engine.scenes());
     engine.LoadSceneNow(kModelsSceneName);
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     long frames = 0;
     if (o.headless) {
         frames = RunHeadless(engine, o.frames, script);

@@ -35,7 +35,7 @@ bool IsBusy(int rc) {
 SettingsSchema::Inspection Failure(sqlite3* db, int rc, const std::string& what) {
     if (IsBusy(rc)) return {SettingsSchema::State::Busy, "is locked by another process"};
     if (SettingsSchema::IsAccessProblem(rc))
-        return {SettingsSchema::State::Inaccessible, what + ": " + sqlite3_errmsg(db)};
+        return {SettingsSchema::State::Inaccessible, std::string("cannot be used here: ") + sqlite3_errmsg(db)};
     if ((rc & 0xff) == SQLITE_NOTADB) return {SettingsSchema::State::Unusable, "is not a database"};
     return {SettingsSchema::State::Unusable, what + ": " + sqlite3_errmsg(db)};
 }

@@ -106,7 +106,9 @@ OpenedFile OpenFile(const fs::path& file) {
             out.state = (rc & 0xff) == SQLITE_BUSY              ? SettingsSchema::State::Busy
                         : SettingsSchema::IsAccessProblem(rc) ? SettingsSchema::State::Inaccessible
                                                               : SettingsSchema::State::Unusable;
-            out.reason = "cannot switch to WAL mode: " + std::string(sqlite3_errmsg(out.db));
+            out.reason = (out.state == SettingsSchema::State::Inaccessible ? "cannot be used here: "
+                                                                             : "cannot switch to WAL mode: ") +
+                         std::string(sqlite3_errmsg(out.db));
         } else {
             PragmaText(out.db, "PRAGMA synchronous=FULL", rc);
             sqlite3_db_config(out.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
