@@ -26,6 +26,7 @@ int ShowCannotStart(const Options& o, const std::string& message) {
     if (o.frames) wo.fixedFrameSeconds = 0.01;
     if (!window.Open(wo)) return 1;
     window.Attach(engine);
+    window.SetTouchControlsShown([] { return false; });   // nothing to play
     engine.scenes().Register(kMessageSceneName, [message](Scene& scene) { BuildMessageScene(scene, message); });
     engine.LoadSceneNow(kMessageSceneName);
     window.RunFrames(engine, o.frames.value_or(-1));

@@ -28,6 +28,8 @@ constexpr const char* kMemoryOnly = "; keeping settings in memory only, nothing 
 // frame. The last commit before the process ends waits longer, as nothing comes after it.
 constexpr int kBusyTimeoutMs = 2;
 constexpr int kFinalBusyTimeoutMs = 2000;
+// Opening happens before the first frame: it may wait for a lock as long as it used to.
+constexpr int kOpenBusyTimeoutMs = 1000;
 // A lock held this long is worth a warning; shorter ones pass unremarked.
 constexpr double kBusyWarningSeconds = 2.0;
 
@@ -77,7 +79,7 @@ OpenedFile OpenFile(const fs::path& file) {
         return out;
     }
     sqlite3_extended_result_codes(out.db, 1);
-    sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(out.db, kOpenBusyTimeoutMs);
     // Until the file is known to be ours, closing it must not checkpoint a journal into it.
     sqlite3_db_config(out.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -159,7 +161,7 @@ OpenedFile OpenReadOnly(const fs::path& file) {
             continue;
         }
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         const SettingsSchema::Inspection found = SettingsSchema::Inspect(db);
         if (found.state == SettingsSchema::State::Ours) {
             out.db = db;
@@ -307,6 +309,7 @@ bool SettingsStore::Attach(sqlite3* db, std::string& error) {
         return false;
     }
     db_ = db;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     return true;
 }
 
