@@ -110,10 +110,12 @@ TEST(SaveAccess, ASecondGameOnTheSameSaveRefusesWithOneLine) {
         std::freopen("/dev/null", "w", stderr);
         ::_exit(RunGame({"--headless", "--continue", "--seed", "5", "--save-dir", save, "--frames", "1000000"}));
     }
-    // Wait (at most 30 s) until it holds the save.
+    // Wait (at most 30 s) until it holds the save: the lock file names it once it does. (Trying
+    // the lock from here instead could take it for a moment and keep the first game out.)
+    const fs::path lock_file = fs::path(save) / SaveLock::kFileName;
     bool held = false;
     for (int i = 0; i < 3000 && !held; ++i) {
-        held = SaveLock::Acquire(save).heldElsewhere;
+        held = ReadBytes(lock_file) == std::to_string(first) + "\n";
         if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(held);
