@@ -265,12 +265,13 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
         // Told once when the save was read; such an edit stays in the list untouched.
         if (!WorldBounds::ContainsStoredCell(v)) continue;
         const Vector3i c(static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z));
+        // A cell that already holds what the edit writes is left alone: rewriting it would change
+        // nothing but cost a light repair and mesh rebuilds, and every column built in play
+        // replays the whole list. Emptying a cell whose chunk was never made is such a case (and
+        // making the chunk would stretch the map's grid to a column that may lie anywhere within
+        // the bounds); the column, once generated, gets its removal from the replay after it.
         if (!set_destr_now[k]) {
-            // Emptying a cell whose chunk was never made changes nothing a reader can see, and
-            // making the chunk would stretch the map's grid to a column that may lie anywhere
-            // within the bounds. The column, once generated, gets its removal from the column
-            // replay that follows it.
-            if (!m->GetChunk(Chunk::ToChunkPosition(c))) continue;
+            if (m->GetBlock(c).IsEmpty()) continue;
             m->SetBlockAndRecompute(BlockData(), c);
             continue;
         }
@@ -279,7 +280,9 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
         if (!(p.x - halfX < x && x < p.x + halfX && p.z - halfZ < z && z < p.z + halfZ)) continue;
         // A name the block set does not know writes an empty cell.
         Block* block = set ? set->GetBlock(name_blocks_now[k]) : nullptr;
-        m->SetBlockAndRecompute(block ? BlockData(block, DirectionDEserialize(blocks_dir_now[k])) : BlockData(), c);
+        const BlockData data = block ? BlockData(block, DirectionDEserialize(blocks_dir_now[k])) : BlockData();
+        if (m->GetBlock(c) == data) continue;
+        m->SetBlockAndRecompute(data, c);
     }
 }
 

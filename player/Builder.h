@@ -104,9 +104,10 @@ public:
     // The placement of step 2 at cell c; false when refused (inside the capsule) or when no type
     // is selected.
     bool PlaceBlock(Vector3i c);
-    // Every edit, in list order, onto the map: removals wherever a chunk exists, placements only
-    // strictly inside the window of half sizes (halfX, halfZ) around the player's position.
-    // Edits whose cell lies outside WorldBounds are skipped (and kept in the list).
+    // Every edit, in list order, onto the map: removals everywhere, placements only strictly
+    // inside the window of half sizes (halfX, halfZ) around the player's position. A cell that
+    // already holds what an edit writes is not rewritten; edits whose cell lies outside
+    // WorldBounds are skipped (and kept in the list).
     void ReplayEdits(float halfX, float halfZ);
     size_t EditCount() const { return names_blocks.size(); }
     // Something an autosave would write differs from the last save (or from what was read).

@@ -10,6 +10,7 @@
 #include "tests/platform/store/LogCapture.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
 #include "world/Chunk.h"
+#include "world/ChunkRenderer.h"
 #include "world/Map.h"
 #include "player/Builder.h"
 
@@ -207,6 +208,36 @@ TEST(BuilderSave, PositionsThatAreNotFiniteOrOutsideTheWorldAreSkippedAndKept) {
     w.builder->Save_butt();
     EXPECT_EQ(Settings::GetString("Blocks"),
               R"({"player_pos":{"x":1.0,"y":2.0,"z":3.0},"ob":[)" + skipped + usable + "]}");
+}
+
+TEST(BuilderSave, AReplayRewritesOnlyCellsThatDifferFromTheirEdit) {
+    ScopedSettings settings;
+    Settings::SetString("Blocks", R"({"player_pos":{"x":0.0,"y":60.0,"z":0.0},"ob":[)"
+                                  R"({"name_block":"Dirt","block_pos":{"x":2.0,"y":55.0,"z":2.0},"set_destroy":false,"direction":1},)"
+                                  R"({"name_block":"Stone","block_pos":{"x":3.0,"y":55.0,"z":2.0},"set_destroy":true,"direction":2}]})");
+    PersistWorld w(false);
+    w.Fill(w.Get("Dirt"), Vector3i(0, 55, 0), Vector3i(5, 55, 5));
+    w.EndLoadingByHand();
+    w.t.Step(1);
+    ASSERT_TRUE(w.map->GetBlock(2, 55, 2).IsEmpty());
+    ASSERT_EQ(w.NameAt(Vector3i(3, 55, 2)), "Stone");
+    ChunkRenderer* renderer = w.map->GetChunk(Vector3i(0, 3, 0))->GetChunkRenderer();
+    ASSERT_NE(renderer, nullptr);
+    renderer->dirty = false;
+    // Both cells hold their edit's state: a replay leaves the chunk as it is.
+    w.builder->ReplayEdits(100.0f, 100.0f);
+    EXPECT_FALSE(renderer->dirty);
+    // Terrain written over one of them again (as a regenerated column does): that one is redone.
+    w.Fill(w.Get("Dirt"), Vector3i(2, 55, 2), Vector3i(2, 55, 2));
+    w.builder->ReplayEdits(100.0f, 100.0f);
+    EXPECT_TRUE(w.map->GetBlock(2, 55, 2).IsEmpty());
+    EXPECT_TRUE(renderer->dirty);
+    // A placed block of another facing is a difference too.
+    renderer->dirty = false;
+    w.map->SetBlock(BlockData(w.Get("Stone"), BlockDirection::Z_PLUS), Vector3i(3, 55, 2));
+    w.builder->ReplayEdits(100.0f, 100.0f);
+    EXPECT_EQ(w.map->GetBlock(3, 55, 2).direction, BlockDirection::X_PLUS);
+    EXPECT_TRUE(renderer->dirty);
 }
 
 TEST(BuilderSave, UnreadableTextIsKeptAsideAndTheGameGoesOnWithoutEdits) {
