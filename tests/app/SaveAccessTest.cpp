@@ -85,6 +85,7 @@ TEST(SaveAccess, AHealthySaveThatCannotBeWrittenLoadsAsSavedAndIsNeverMovedAside
         // The world as saved: its two edits, the player where the save put them.
         const nlohmann::json r = ReadJson(dir / "r.json");
         EXPECT_EQ(r.at("edits"), 2);
+        EXPECT_EQ(r.at("save_read_only"), true);
         EXPECT_NEAR(r.at("player_position").at(0).get<double>(), 20.5, 0.5);
         EXPECT_NEAR(r.at("player_position").at(2).get<double>(), -9.5, 0.5);
         // Told, once.
