@@ -61,6 +61,20 @@ void BM_StoreGetStringLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreGetStringLarge)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The commit at the end of an autosave's frame: the edit record of 10 000 edits (about 1 MB),
+// written durably. The frame pays it once every 30 s of play at most.
+void BM_StoreCommitEditRecord(benchmark::State& state) {
+    BenchDir dir;
+    auto store = SettingsStore::Open(dir.path);
+    std::string text(1000 * 1000, 'b');
+    for (auto _ : state) {
+        text[0] = static_cast<char>('a' + state.iterations() % 26);
+        store->SetString("Blocks", text);
+        if (!store->Commit()) state.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(BM_StoreCommitEditRecord)->Unit(benchmark::kMillisecond);
+
 // A frame's commit while another connection holds the write lock: the frame's cost of a lock
 // held elsewhere (the changes stay pending). Goal: a few milliseconds at most.
 void BM_StoreCommitWhileLocked(benchmark::State& state) {
