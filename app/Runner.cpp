@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
+#include "app/MessageScreen.h"
+#include "app/OptionFiles.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
 #include "app/Report.h"
@@ -18,6 +20,7 @@
 #include "platform/services/Random.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/store/SaveLock.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ModelsScene.h"
 #include "scenes/NewGame.h"
@@ -88,6 +91,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (std::string error = CheckOptionFiles(o); !error.empty()) return Fail(2, error);
 
 #ifdef BLOCKWILD_HAS_DESKTOP
     if (!o.headless && !DesktopWindow::DisplayAvailable())
@@ -106,13 +110,23 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     Random::InitState(o.seed ? *o.seed : static_cast<uint64_t>(
                                              std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    // From here on a stop request ends the run the orderly way, the save committed and released.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    const std::filesystem::path save_dir =
+        o.save_dir.empty() ? SettingsStore::DefaultDirectory() : std::filesystem::path(o.save_dir);
+    // One game per save, for as long as this run lasts (declared before the engine, so that the
+    // store closes before the lock goes).
+    SaveLock::Result save_lock = SaveLock::Acquire(save_dir);
+    if (save_lock.heldElsewhere) return ShowCannotStart(o, save_lock.message);
     EngineSetup setup;
-    setup.store = SettingsStore::Open(o.save_dir.empty() ? SettingsStore::DefaultDirectory()
-                                                        : std::filesystem::path(o.save_dir));
+    setup.store = SettingsStore::Open(save_dir);
     if (!setup.store) return Fail(1, "cannot open or create the save directory");
-    // The store has logged what it moved aside; say it once more where the player looks.
+    // The store has logged what it moved aside; say it once more where the player looks. (A store
+    // that only reads has said so on the log; the world scene tells it on screen.)
     if (!setup.store->recoveryReason().empty())
         std::fprintf(stderr, "blockwild: %s\n", setup.store->recoveryReason().c_str());
+
     if (!o.input.empty()) {
         setup.script = std::make_unique<ScriptInputSource>();
         std::string error;
@@ -142,8 +156,6 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     RegisterScenes(engine.scenes());
     engine.LoadSceneNow(kModelsSceneName);
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     long frames = 0;
     if (o.headless) {
         frames = RunHeadless(engine, o.frames, script);

@@ -4,6 +4,8 @@
 #include "app/PlayFrameTimer.h"
 #include "app/Report.h"
 #include "platform/core/Core.h"
+#include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
 #include "player/Builder.h"
 #include "motion/CharacterCollider.h"
 #include "worldgen/WorldGenerator.h"
@@ -27,6 +29,8 @@ void AddWorldReport(Report& report, const PlayFrameTimer& timer) {
     report.Set("player_position", position);
     report.Set("player_grounded", collider ? collider->IsGrounded() : false);
     report.Set("edits", static_cast<long long>(builder ? builder->EditCount() : 0));
+    const SettingsStore* store = Settings::Installed();
+    report.Set("save_read_only", store ? store->isReadOnly() : false);
     report.Set("frame_ms_median", PlayFrameTimer::Median(timer.playFrameMilliseconds()));
     report.Set("frame_ms_p99", PlayFrameTimer::Percentile(timer.playFrameMilliseconds(), 99.0));
 }

@@ -205,7 +205,8 @@ void FillEdits(Builder& builder) {
     }
 }
 
-// Save_butt with 10 000 edits: the tree record, the edit record's text and both store writes.
+// Save_butt with 10 000 edits: the tree record, the edit record's text and both store writes, as
+// an autosave runs it within one frame. Goal: under 3 ms.
 void BM_SaveEdits10k(benchmark::State& state) {
     LoadedWorld world(1);
     world.Load();
@@ -219,8 +220,9 @@ void BM_SaveEdits10k(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEdits10k)->Unit(benchmark::kMillisecond);
 
-// One replay of 10 000 edits with the load window: every removal and every placement recomputes
-// the light around its cell.
+// One replay of 10 000 edits with the load window, as every column built in play runs it: the
+// first rewrites the cells (each with its light repair), later ones only the cells that differ
+// from their edit. Goal: under 25 ms.
 void BM_ReplayEdits10k(benchmark::State& state) {
     LoadedWorld world(1);
     world.Load();

@@ -8,15 +8,18 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ray.h"
+#include "platform/services/Debug.h"
 #include "platform/store/JsonUtility.h"
 #include "platform/store/Settings.h"
 #include "world/Block.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
+#include "world/WorldBounds.h"
 #include "motion/BlockCharacterCollision.h"
 #include "motion/CharacterCollider.h"
 #include "motion/MapRayIntersection.h"
+#include "player/BlocksText.h"
 #include "worldgen/StoredRecord.h"
 #include "worldgen/WorldGenerator.h"
 
@@ -30,10 +33,26 @@ constexpr float kLoadWindow = 100.0f;
 constexpr float kColumnWindowX = 80.0f;
 constexpr float kColumnWindowZ = 85.0f;
 constexpr double kColumnReplayDelay = 1.5;   // seconds of game time
+// A position this close to the saved one counts as unchanged (a body at rest settles by less).
+constexpr float kMovedDistance = 0.05f;
 // Loading starts high above any terrain (the highest island top is 113).
 constexpr float kLoadingHeight = 100.0f;
 // The world size a new world gets when none is stored: the main menu's new-game default.
 constexpr int kDefaultStartSize = 3;
+
+// The stored vector as read, with NaN on every axis the text does not hold as a number (a null,
+// which is how a non-finite float was written, or a missing member), so that a save writes such
+// an axis back as null instead of as the 0 the record read it as.
+Vector3 AsStored(const JsonValue& object, Vector3 read) {
+    auto axis = [&](const char* name, float v) {
+        return StoredRecord::Member(object, name).is_number() ? v : std::nanf("");
+    };
+    return Vector3(axis("x", read.x), axis("y", read.y), axis("z", read.z));
+}
+
+std::string Text(const Vector3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
 
 }  // namespace
 
@@ -44,6 +63,9 @@ void Builder::Awake() {
     set_destr.clear();
     blocks_dir.clear();
     ReadSave();
+    saved_edits_ = names_blocks.size();
+    saved_position_ = player_save_pos;
+    autosave_clock_ = 0.0;
 
     if (Camera* cam = GetComponentInChildren<Camera>(true)) cameraTrans = &cam->transform();
     characterCollider = GetComponent<CharacterCollider>();
@@ -58,6 +80,8 @@ void Builder::Awake() {
 
 void Builder::Start() {
     if (!bs && map) bs = map->GetBlockSet();
+    // The generator has read the tree record by now: that much is saved already.
+    if (const WorldGenerator* generator = Generator()) saved_trees_ = generator->TreeRecordSize();
 }
 
 void Builder::ReadSave() {
@@ -66,28 +90,34 @@ void Builder::ReadSave() {
     if (!StoredRecord::Read(kBlocksKey, read, tree)) return;
     mb = std::move(read);
     json_string = Settings::GetString(kBlocksKey);
-    // A position stored as null (a non-finite float) or beyond what a cell can hold is ignored:
-    // without a usable player position the world loads around the default one; without a usable
-    // cell an edit is dropped from the list (and from the next save).
-    if (StoredRecord::IsUsablePosition(StoredRecord::Member(tree, "player_pos"), true)) {
+    // A position stored as null (a non-finite float), or outside the world's bounds, is ignored:
+    // the world loads around the start position and the player starts there.
+    const Vector3 stored_pos = AsStored(StoredRecord::Member(tree, "player_pos"), mb.player_pos);
+    if (WorldBounds::ContainsPosition(stored_pos)) {
         player_save_pos = mb.player_pos;
         transform().SetPosition(Vector3(mb.player_pos.x, kLoadingHeight, mb.player_pos.z));
+    } else {
+        Debug::LogWarning("saved player position " + Text(stored_pos) +
+                          " lies outside the world; the player starts at the start position");
     }
+    // Every edit stays in the list as it was stored, so that nothing of the save is lost; one
+    // whose cell lies outside the world's bounds is skipped by every replay (ReplayEdits).
     const JsonValue& entries = StoredRecord::Member(tree, "ob");
-    std::vector<ArrayEntry> kept;
-    kept.reserve(mb.ob.size());
+    size_t outside = 0;
     for (size_t k = 0; k < mb.ob.size(); ++k) {
-        if (!StoredRecord::IsUsablePosition(StoredRecord::Member(StoredRecord::Element(entries, k), "block_pos"), true))
-            continue;
         ArrayEntry& e = mb.ob[k];
+        e.block_pos = AsStored(StoredRecord::Member(StoredRecord::Element(entries, k), "block_pos"), e.block_pos);
+        if (!WorldBounds::ContainsStoredCell(e.block_pos)) ++outside;
         names_blocks.push_back(e.name_block);
         blocks_coord.push_back(e.block_pos);
         set_destr.push_back(e.set_destroy);
         blocks_dir.push_back(e.direction);
-        kept.push_back(std::move(e));
     }
-    mb.ob = std::move(kept);
+    if (outside > 0)
+        Debug::LogWarning(std::to_string(outside) + " saved block edit(s) lie outside the world and are skipped; they" +
+                          " stay in the save as they were");
     // Started once the lists hold the save, so that it replays them whenever loading has ended.
+    load_replay_pending_ = true;
     StartCoroutine(blocks_LOADING());
 }
 
@@ -106,6 +136,35 @@ void Builder::Update() {
         if (c) marker->transform().SetPosition(*c);
         marker->SetActive(c.has_value());
     }
+    Autosave();
+}
+
+void Builder::Autosave() {
+    // Play starts when loading has ended and the player stands where the save put them.
+    if (!WorldGenerator::load_blocks || load_replay_pending_) return;
+    autosave_clock_ += Time::deltaTime;
+    if (autosave_clock_ < kAutosaveSeconds) return;
+    autosave_clock_ = 0.0;
+    if (HasUnsavedChanges()) Save_butt();
+}
+
+bool Builder::HasUnsavedChanges() const {
+    if (names_blocks.size() != saved_edits_) return true;
+    if (Vector3::Distance(transform().position(), saved_position_) > kMovedDistance) return true;
+    const WorldGenerator* generator = Generator();
+    return generator && generator->TreeRecordSize() != saved_trees_;
+}
+
+WorldGenerator* Builder::Generator() const {
+    GameObject* g = world_gen.get();
+    return g ? g->GetComponent<WorldGenerator>() : nullptr;
+}
+
+void Builder::NoteSaved() {
+    saved_edits_ = names_blocks.size();
+    saved_position_ = transform().position();
+    const WorldGenerator* generator = Generator();
+    saved_trees_ = generator ? generator->TreeRecordSize() : 0;
 }
 
 void Builder::OnApplicationPause(bool paused) {
@@ -160,7 +219,8 @@ void Builder::RemoveBlock(Vector3i c) {
 
 bool Builder::PlaceBlock(Vector3i c) {
     Map* m = map.get();
-    if (!m) return false;
+    // A cell the map cannot hold would be recorded and never shown.
+    if (!m || !WorldBounds::ContainsCell(c)) return false;
     if (const CharacterCollider* capsule = characterCollider.get()) {
         if (BlockCharacterCollision::GetContactBlockCharacter(c, transform().position(), *capsule, true)) return false;
     }
@@ -204,9 +264,16 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
     const Vector3 p = transform().position();
     for (size_t k = 0; k < name_blocks_now.size(); ++k) {
         const Vector3 v = blocks_pos_now[k];
-        // Truncated toward zero; stored cells were checked to fit an int when read.
+        // Told once when the save was read; such an edit stays in the list untouched.
+        if (!WorldBounds::ContainsStoredCell(v)) continue;
         const Vector3i c(static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z));
+        // A cell that already holds what the edit writes is left alone: rewriting it would change
+        // nothing but cost a light repair and mesh rebuilds, and every column built in play
+        // replays the whole list. Emptying a cell whose chunk was never made is such a case (and
+        // making the chunk would stretch the map's grid to a column that may lie anywhere within
+        // the bounds); the column, once generated, gets its removal from the replay after it.
         if (!set_destr_now[k]) {
+            if (m->GetBlock(c).IsEmpty()) continue;
             m->SetBlockAndRecompute(BlockData(), c);
             continue;
         }
@@ -215,23 +282,28 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
         if (!(p.x - halfX < x && x < p.x + halfX && p.z - halfZ < z && z < p.z + halfZ)) continue;
         // A name the block set does not know writes an empty cell.
         Block* block = set ? set->GetBlock(name_blocks_now[k]) : nullptr;
-        m->SetBlockAndRecompute(block ? BlockData(block, DirectionDEserialize(blocks_dir_now[k])) : BlockData(), c);
+        const BlockData data = block ? BlockData(block, DirectionDEserialize(blocks_dir_now[k])) : BlockData();
+        if (m->GetBlock(c) == data) continue;
+        m->SetBlockAndRecompute(data, c);
     }
 }
 
 void Builder::Save_butt() {
-    if (GameObject* g = world_gen.get()) {
-        if (WorldGenerator* generator = g->GetComponent<WorldGenerator>()) generator->Save_trees();
-    }
+    if (WorldGenerator* generator = Generator()) generator->Save_trees();
     if (!names_blocks.empty()) {
-        mb.ob.clear();
+        // The lists only grow, so the record is brought up to date by its new entries.
+        if (mb.ob.size() > names_blocks.size()) mb.ob.clear();
         mb.ob.reserve(names_blocks.size());
-        for (size_t k = 0; k < names_blocks.size(); ++k)
+        for (size_t k = mb.ob.size(); k < names_blocks.size(); ++k)
             mb.ob.push_back({names_blocks[k], blocks_coord[k], set_destr[k], blocks_dir[k]});
     }
     mb.player_pos = transform().position();
-    json_string = JsonUtility::ToJson(mb);
+    if (names_blocks.empty())
+        json_string = JsonUtility::ToJson(mb);
+    else
+        BlocksText::Write(json_string, mb.player_pos, names_blocks, blocks_coord, set_destr, blocks_dir);
     Settings::SetString(kBlocksKey, json_string);
+    NoteSaved();
 }
 
 void Builder::menuSave() { SceneManager::Current().LoadScene("Menu"); }
@@ -254,4 +326,5 @@ Routine Builder::blocks_LOADING() {
     co_await WaitUntil([] { return WorldGenerator::load_blocks; });
     ReplayEdits(kLoadWindow, kLoadWindow);
     transform().SetPosition(player_save_pos);
+    load_replay_pending_ = false;
 }

@@ -21,6 +21,7 @@ class CharacterCollider;
 class GameObject;
 class Map;
 class Transform;
+class WorldGenerator;
 
 // On the player's object. The terrain is never saved (it comes back from the world seeds); what
 // is saved is the player's position and the chronological list of every edit, which is replayed
@@ -29,6 +30,10 @@ class Transform;
 class Builder : public Component {
 public:
     static constexpr float kAimDistance = 10.0f;
+    // Our rule, so that a crash loses at most this much play: every this many seconds of play
+    // (game time, which stands still while paused) the world is saved when anything changed
+    // since the last save (an edit, the player's position, the tree record).
+    static constexpr double kAutosaveSeconds = 30.0;
 
     // Editor: the template of the aim marker. Our choice: the template and the copy made of it at
     // creation are two fields, `cursorTemplate` and `cursor`.
@@ -62,11 +67,11 @@ public:
     Ref<GameObject> world_gen;
 
     // Reads the saved edits and position (an unreadable "Blocks" text is set aside and read as
-    // none), finds the camera, the collider and the map, and places a copy of the cursor.
+    // none; a position outside WorldBounds reads as the start position), finds the camera, the collider and the map, and places a copy of the cursor.
     void Awake() override;
     // Takes the block set from the map when the map woke after this component.
     void Start() override;
-    // Removal on button 0, then placement on button 1, then the cursor.
+    // Removal on button 0, then placement on button 1, then the cursor; then the autosave.
     void Update() override;
     // Going to the background saves; coming back does nothing.
     void OnApplicationPause(bool paused) override;
@@ -102,9 +107,13 @@ public:
     // is selected.
     bool PlaceBlock(Vector3i c);
     // Every edit, in list order, onto the map: removals everywhere, placements only strictly
-    // inside the window of half sizes (halfX, halfZ) around the player's position.
+    // inside the window of half sizes (halfX, halfZ) around the player's position. A cell that
+    // already holds what an edit writes is not rewritten; edits whose cell lies outside
+    // WorldBounds are skipped (and kept in the list).
     void ReplayEdits(float halfX, float halfZ);
     size_t EditCount() const { return names_blocks.size(); }
+    // Something an autosave would write differs from the last save (or from what was read).
+    bool HasUnsavedChanges() const;
 
 private:
     void AppendEdit(std::string name, Vector3i cell, bool placed, int32_t direction);
@@ -113,4 +122,17 @@ private:
     void ReadSave();
     // The facing every edit records: toward the player (the player's back direction).
     BlockDirection FacingPlayer() const;
+    void Autosave();
+    WorldGenerator* Generator() const;
+    void NoteSaved();
+
+    // What the last save (or the read save) held, for HasUnsavedChanges.
+    size_t saved_edits_ = 0;
+    Vector3 saved_position_;
+    size_t saved_trees_ = 0;
+    // Seconds of play since the last autosave check.
+    double autosave_clock_ = 0.0;
+    // The load replay has not yet put the player at the saved position: saving now would store
+    // the loading position.
+    bool load_replay_pending_ = false;
 };

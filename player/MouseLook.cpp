@@ -1,6 +1,8 @@
 // MouseLook.cpp -- the look step.
 #include "player/MouseLook.h"
 
+#include <cmath>
+
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 
@@ -17,7 +19,12 @@ void MouseLook::Start() {
 }
 
 void MouseLook::Update() {
-    angles += Vector2(-Input::GetAxis("Mouse Y"), Input::GetAxis("Mouse X")) * sensitivity;
+    // A delta that is not finite (a device or a script gone wrong) turns nothing; the yaw is kept
+    // within [-180, 180], the same rotation, so that no run of deltas wears its precision away.
+    const Vector2 delta = Vector2(-Input::GetAxis("Mouse Y"), Input::GetAxis("Mouse X")) * sensitivity;
+    if (std::isfinite(delta.x) && std::isfinite(delta.y)) angles += delta;
+    if (!std::isfinite(angles.x) || !std::isfinite(angles.y)) angles = {LocalPitch(), transform().localEulerAngles().y};
+    angles.y = std::remainder(angles.y, 360.0f);
     angles.x = Mathf::Clamp(angles.x, minimumY, maximumY);
     if (axis == Axis::Y) angles.x = LocalPitch();
     if (axis == Axis::X) angles.y = transform().localEulerAngles().y;

@@ -1,5 +1,7 @@
-// SaveNotice.h -- tells the player once, on screen, that a stored text could not be read.
+// SaveNotice.h -- tells the player once, on screen, that a stored text could not be read or the save cannot be written.
 #pragma once
+
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -9,7 +11,7 @@ class GameObject;
 class Text;
 
 // Takes the pending notice of UnreadableSave (the keys set aside while the scene's objects were
-// created or later) and shows it in `label` for `showSeconds` of real time, so that a pause does
+// created or later), and once per store that the save is read-only, and shows it in `label` for `showSeconds` of real time, so that a pause does
 // not keep it up forever; each notice is taken, and so shown, once.
 class SaveNotice : public Component {
 public:
@@ -23,6 +25,10 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    // The read-only line for the installed store the first time it is asked for; "" after, or
+    // when the store is written.
+    static std::string TakeReadOnlyNotice();
 
 private:
     Routine HideLater();

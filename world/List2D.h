@@ -8,8 +8,8 @@
 
 #include "world/Vector2i.h"
 
-// The 2D twin of List3D: one owned T (or nothing) per position of the box [min, max), which starts
-// at the origin and grows to exactly the smallest box holding every position written.
+// The 2D twin of List3D: one owned T (or nothing) per position of the box [min, max), which is the
+// first position written and grows to exactly the smallest box holding every position written.
 template <class T>
 class List2D {
 public:
@@ -35,8 +35,9 @@ public:
     T* SafeGet(const Vector2i& p) const { return SafeGet(p.x, p.y); }
 
     T* AddOrReplace(std::unique_ptr<T> obj, const Vector2i& pos) {
-        const Vector2i newMin = Vector2i::Min(min_, pos);
-        const Vector2i newMax = Vector2i::Max(max_, pos + Vector2i::one);
+        const bool empty = list_.empty();
+        const Vector2i newMin = empty ? pos : Vector2i::Min(min_, pos);
+        const Vector2i newMax = empty ? pos + Vector2i::one : Vector2i::Max(max_, pos + Vector2i::one);
         if (newMin != min_ || newMax != max_) Resize(newMin, newMax);
         T* raw = obj.get();
         Set(std::move(obj), pos);

@@ -8,9 +8,10 @@
 
 #include "world/Vector3i.h"
 
-// Holds one owned T (or nothing) per position of the box [min, max). The box starts at the origin
-// and grows to exactly the smallest box holding every position written by AddOrReplace, so a
-// lookup stays one index computation. Growth moves the owning pointers only; the objects stay
+// Holds one owned T (or nothing) per position of the box [min, max). An empty list has no box; the
+// first position written by AddOrReplace becomes a box of one, which then grows to exactly the
+// smallest box holding every position written, so a lookup stays one index computation. The
+// first position is not joined to the origin: a world far out costs only the space it uses. Growth moves the owning pointers only; the objects stay
 // where they are, so pointers handed out by Get remain valid.
 template <class T>
 class List3D {
@@ -48,8 +49,9 @@ public:
 
     // Grows the box to take in `pos` when needed, then stores `obj` there. Returns the object.
     T* AddOrReplace(std::unique_ptr<T> obj, const Vector3i& pos) {
-        const Vector3i newMin = Vector3i::Min(min_, pos);
-        const Vector3i newMax = Vector3i::Max(max_, pos + Vector3i::one);
+        const bool empty = list_.empty();
+        const Vector3i newMin = empty ? pos : Vector3i::Min(min_, pos);
+        const Vector3i newMax = empty ? pos + Vector3i::one : Vector3i::Max(max_, pos + Vector3i::one);
         if (newMin != min_ || newMax != max_) Resize(newMin, newMax);
         T* raw = obj.get();
         Set(std::move(obj), pos);
@@ -81,7 +83,7 @@ private:
                static_cast<size_t>(x - min_.x);
     }
 
-    // Only reached from AddOrReplace, so the new box holds the old one.
+    // Only reached from AddOrReplace, so the new box holds the old one (or the old one is empty).
     void Resize(const Vector3i& newMin, const Vector3i& newMax) {
         std::vector<std::unique_ptr<T>> old = std::move(list_);
         const Vector3i oldMin = min_, oldMax = max_;

@@ -8,16 +8,18 @@
 #include "world/ChunkRenderer.h"
 #include "world/LightComputer.h"
 #include "world/SunLightComputer.h"
+#include "world/WorldBounds.h"
 
 void Map::Awake() { blockSet = gameObject().scene().FindObjectOfType<BlockSet>(); }
 
 Chunk* Map::GetChunkInstance(const Vector3i& c) {
-    if (c.y < 0) return nullptr;
+    if (!WorldBounds::ContainsChunk(c)) return nullptr;
     if (Chunk* chunk = chunks.SafeGet(c)) return chunk;
     return chunks.AddOrReplace(std::make_unique<Chunk>(this, c), c);
 }
 
 void Map::SetBlock(const BlockData& data, int x, int y, int z) {
+    if (!WorldBounds::ContainsCell(x, y, z)) return;
     Chunk* chunk = GetChunkInstance(Chunk::ToChunkPosition(x, y, z));
     if (chunk) chunk->SetBlock(data, Chunk::ToLocalPosition(x, y, z));
 }
@@ -27,6 +29,8 @@ void Map::SetDirty(const Vector3i& c) {
 }
 
 void Map::SetBlockAndRecompute(const BlockData& data, const Vector3i& p) {
+    // Nothing changes outside the bounds, and the light floods must not start from there.
+    if (!WorldBounds::ContainsCell(p)) return;
     SetBlock(data, p);
     const Vector3i c = Chunk::ToChunkPosition(p);
     const Vector3i l = Chunk::ToLocalPosition(p);
@@ -45,7 +49,7 @@ int Map::GetMaxY(int x, int z) const {
     const int cx = x >> Chunk::SIZE_X_BITS, cz = z >> Chunk::SIZE_Z_BITS;
     const int lx = x & (Chunk::SIZE_X - 1), lz = z & (Chunk::SIZE_Z - 1);
     // From one above the highest chunk row that can exist anywhere in the map.
-    for (int cy = chunks.GetMaxY(); cy >= 0; --cy) {
+    for (int cy = chunks.GetMaxY(); cy >= chunks.GetMinY() && cy >= 0; --cy) {
         const Chunk* chunk = chunks.SafeGet(cx, cy, cz);
         if (!chunk) continue;
         for (int ly = Chunk::SIZE_Y - 1; ly >= 0; --ly)

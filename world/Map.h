@@ -13,13 +13,13 @@
 
 class Block;
 
-// Holds cells with y >= 0, unbounded horizontally. Plain SetBlock only writes; SetBlockAndRecompute
-// also marks meshes and repairs light. Chunks are never removed or replaced once created.
+// Holds the cells of WorldBounds (y >= 0, far but not unbounded horizontally). Plain SetBlock only
+// writes; SetBlockAndRecompute also marks meshes and repairs light. Chunks are never removed or replaced once created.
 class Map : public Component {
 public:
     // The scene's first BlockSet, found at creation.
     Ref<BlockSet> blockSet;
-    // Keyed by chunk coordinate; the minimum y is always 0.
+    // Keyed by chunk coordinate; every chunk y is 0 or more.
     List3D<Chunk> chunks;
     SunLightMap sunLightmap;
     LightMap lightmap;
@@ -36,7 +36,8 @@ public:
 
     // Null when the chunk does not exist; never creates.
     Chunk* GetChunk(const Vector3i& chunkPosition) const { return chunks.SafeGet(chunkPosition); }
-    // Null for a negative chunk y; otherwise the chunk, created when absent.
+    // Null for a chunk outside WorldBounds (a negative chunk y included); otherwise the chunk,
+    // created when absent.
     Chunk* GetChunkInstance(const Vector3i& chunkPosition);
 
     // The cell, or an empty one when its chunk does not exist (below y = 0 included).
@@ -47,7 +48,8 @@ public:
     }
     BlockData GetBlock(const Vector3i& p) const { return GetBlock(p.x, p.y, p.z); }
 
-    // Writes the cell, creating its chunk; a cell below y = 0 is dropped. Marks nothing dirty and
+    // Writes the cell, creating its chunk; a cell outside WorldBounds (below y = 0 included) is
+    // dropped. Marks nothing dirty and
     // recomputes no light.
     void SetBlock(const BlockData& data, int x, int y, int z);
     void SetBlock(const BlockData& data, const Vector3i& p) { SetBlock(data, p.x, p.y, p.z); }

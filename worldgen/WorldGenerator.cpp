@@ -2,6 +2,7 @@
 #include "worldgen/WorldGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "creatures/Serial.h"
 #include "platform/core/Core.h"
@@ -16,6 +17,7 @@
 #include "world/ChunkRenderer.h"
 #include "world/ChunkSunLightComputer.h"
 #include "world/Map.h"
+#include "world/WorldBounds.h"
 #include "player/Builder.h"
 #include "worldgen/HudState.h"
 #include "worldgen/StoredRecord.h"
@@ -33,17 +35,28 @@ constexpr int32_t kLastLoadingCount = 150;
 constexpr int kLowestTreeFoot = 51;
 constexpr float kTreeChance = 0.2f;
 
-// Chunk column of a position, each coordinate truncated toward zero first. Positions come from
-// the save (checked to fit an int when read) or from the scene.
+// The loading radius a stored "StartSize" may ask for: the menu writes 3 to 5, and a value
+// beyond reads as the nearest bound, so that no stored number sets the work of loading.
+constexpr int32_t kMaxStartSize = 5;
+
+// Chunk column of a position, each coordinate truncated toward zero first. A position outside
+// the world's bounds (a character that walked or fell out of it) counts as the nearest point
+// inside, so that the conversion to int never overflows.
 Vector3i ChunkOf(Vector3 p) {
-    return Chunk::ToChunkPosition(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.z));
+    // Non-finite centres are refused before (PlayCentre); NaN reads as 0 here all the same.
+    auto cell = [](float v, double lo, double hi) {
+        return std::isfinite(v) ? static_cast<int>(std::clamp(static_cast<double>(v), lo, hi)) : 0;
+    };
+    constexpr double kEdge = WorldBounds::kHorizontal - 1;
+    return Chunk::ToChunkPosition(cell(p.x, -kEdge, kEdge), cell(p.y, 0.0, WorldBounds::kHeight - 1),
+                                  cell(p.z, -kEdge, kEdge));
 }
 
 }  // namespace
 
 void WorldGenerator::Awake() {
     HudState::GameGUI_off_on = false;
-    count_start_chunk = Settings::GetInt("StartSize");
+    count_start_chunk = std::clamp(Settings::GetInt("StartSize"), 0, kMaxStartSize);
     load_not_end = true;
     load_blocks = false;
     Serial().StartGame();
@@ -140,7 +153,7 @@ Routine WorldGenerator::Building() {
     }
 
     Vector3 centre;
-    if (!PlayCentre(centre)) {
+    if (!PlayCentre(centre) || !std::isfinite(centre.x) || !std::isfinite(centre.z)) {
         building = false;
         co_return;
     }

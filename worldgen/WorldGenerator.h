@@ -105,6 +105,9 @@ public:
     int LoadingEndFrame() const { return loading_end_frame_; }
     int ColumnsBuilt() const { return columns_built_; }
     int ChunksMeshed() const { return chunks_meshed_; }
+    // Entries of the tree record (trees and refused columns); it only grows, so a save is due
+    // when this differs from its value at the last save.
+    size_t TreeRecordSize() const { return list_trees.size() + list_cx_cz_not_tree.size(); }
 
 private:
     // After the column's cells are taken: terrain and tree, sun light, grass, meshes.

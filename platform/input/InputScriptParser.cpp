@@ -37,6 +37,13 @@ std::optional<float> Number(std::string_view word) {
     return v;
 }
 
+// "" when `v` lies within [-limit, limit]; otherwise why not.
+std::string OutOfRange(std::string_view word, float v, float limit) {
+    if (std::abs(v) <= limit) return "";
+    const std::string n = std::to_string(static_cast<long>(limit));
+    return "value " + Quoted(word) + " is out of range (-" + n + " to " + n + ")";
+}
+
 std::optional<int> Integer(std::string_view word) {
     int v = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -61,7 +68,7 @@ public:
 private:
     std::string NamedStep(const Words& w, ScriptedInputEvent& e, ScriptedInputAction action);
     std::string KeyStep(const Words& w, ScriptedInputEvent& e, ScriptedInputAction action);
-    std::string PointStep(const Words& w, size_t at, ScriptedInputEvent& e);
+    std::string PointStep(const Words& w, size_t at, ScriptedInputEvent& e, float limit);
     std::string MouseStep(const Words& w, ScriptedInputEvent& e);
     std::string TouchStep(const Words& w, ScriptedInputEvent& e);
 
@@ -74,6 +81,7 @@ std::string LineParser::Parse(const Words& w, ScriptedInputEvent& e) {
         if (w.size() < 5) return "axis needs a name and a value";
         const auto v = Number(w.back());
         if (!v) return "bad axis value " + Quoted(w.back());
+        if (std::string why = OutOfRange(w.back(), *v, InputScriptLimits::kMaxAxis); !why.empty()) return why;
         e.action = ScriptedInputAction::Axis;
         e.name = Join(w, 3, w.size() - 1);
         e.value = {*v, 0.0f};
@@ -87,11 +95,11 @@ std::string LineParser::Parse(const Words& w, ScriptedInputEvent& e) {
     if (action == "keyup") return KeyStep(w, e, ScriptedInputAction::KeyUp);
     if (action == "look") {
         e.action = ScriptedInputAction::Look;
-        return PointStep(w, 3, e);
+        return PointStep(w, 3, e, InputScriptLimits::kMaxAxis);
     }
     if (action == "cursor") {
         e.action = ScriptedInputAction::MouseMove;
-        return PointStep(w, 3, e);
+        return PointStep(w, 3, e, InputScriptLimits::kMaxPixels);
     }
     if (action == "mouse") return MouseStep(w, e);
     if (action == "touch") return TouchStep(w, e);
@@ -115,12 +123,14 @@ std::string LineParser::KeyStep(const Words& w, ScriptedInputEvent& e, ScriptedI
     return "";
 }
 
-std::string LineParser::PointStep(const Words& w, size_t at, ScriptedInputEvent& e) {
+std::string LineParser::PointStep(const Words& w, size_t at, ScriptedInputEvent& e, float limit) {
     if (w.size() != at + 2) return std::string(w[2]) + " needs two numbers";
     const auto x = Number(w[at]);
     if (!x) return "bad number " + Quoted(w[at]);
     const auto y = Number(w[at + 1]);
     if (!y) return "bad number " + Quoted(w[at + 1]);
+    if (std::string why = OutOfRange(w[at], *x, limit); !why.empty()) return why;
+    if (std::string why = OutOfRange(w[at + 1], *y, limit); !why.empty()) return why;
     e.value = {*x, *y};
     return "";
 }
@@ -168,7 +178,7 @@ std::string LineParser::TouchStep(const Words& w, ScriptedInputEvent& e) {
         return "touch phase must be began, moved, ended or canceled, got " + Quoted(phase);
     }
     if (w.size() != 7) return "touch " + std::string(phase) + " needs a position x y";
-    return PointStep(w, 5, e);
+    return PointStep(w, 5, e, InputScriptLimits::kMaxPixels);
 }
 
 }  // namespace
@@ -199,6 +209,9 @@ InputScriptParse ParseInputScript(std::string_view text) {
         if (w[0] != "at" || w.size() < 3) return fail("expected \"at <seconds> <action> ...\"");
         const auto at = Number(w[1]);
         if (!at || *at < 0.0f) return fail("bad time " + Quoted(w[1]) + " (seconds, 0 or more)");
+        if (*at > InputScriptLimits::kMaxSeconds)
+            return fail("time " + Quoted(w[1]) + " is beyond the longest run (" +
+                        std::to_string(static_cast<long>(InputScriptLimits::kMaxSeconds)) + " s)");
         if (*at < last_time)
             return fail("time " + std::string(w[1]) + " is earlier than the step before it");
         ScriptedInputEvent e;

@@ -24,6 +24,19 @@
 //
 // Keys are KeyCode names in any letter case ("E", "Escape", "Slash", "Alpha1") or decimal codes
 // ("47"). A touch must begin before it moves or ends, and cannot begin twice.
+//
+// Every number must be finite and within its limit below; a value beyond is refused with its
+// line, so that no script can hand the game a value it would turn into an absurd angle,
+// position or run length.
+struct InputScriptLimits {
+    // Step times, in seconds (over a day).
+    static constexpr float kMaxSeconds = 100000.0f;
+    // Axis values and look deltas, either sign; a stick gives 1, a fast mouse flick some tens.
+    static constexpr float kMaxAxis = 1000.0f;
+    // Pointer and touch positions, pixels, either sign.
+    static constexpr float kMaxPixels = 100000.0f;
+};
+
 struct InputScriptParse {
     std::vector<ScriptedInputEvent> events;
     // Empty when the whole text is good; otherwise "line N: ..." for the first bad line, and

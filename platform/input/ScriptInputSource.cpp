@@ -2,6 +2,7 @@
 #include "platform/input/ScriptInputSource.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,13 +27,20 @@ bool ScriptInputSource::LoadText(std::string_view text, std::string* error) {
 }
 
 bool ScriptInputSource::LoadFile(const std::string& path, std::string* error) {
+    // A directory opens as a stream on Linux and reads as nothing; it must not pass for an
+    // empty script.
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || !std::filesystem::is_regular_file(path, ec)) {
         if (error) *error = path + ": cannot read the input script";
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = path + ": cannot read the input script";
+        return false;
+    }
     std::string why;
     if (!LoadText(text.str(), &why)) {
         if (error) *error = path + ": " + why;

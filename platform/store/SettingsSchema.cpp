@@ -34,11 +34,26 @@ bool IsBusy(int rc) {
 
 SettingsSchema::Inspection Failure(sqlite3* db, int rc, const std::string& what) {
     if (IsBusy(rc)) return {SettingsSchema::State::Busy, "is locked by another process"};
+    if (SettingsSchema::IsAccessProblem(rc))
+        return {SettingsSchema::State::Inaccessible, std::string("cannot be used here: ") + sqlite3_errmsg(db)};
     if ((rc & 0xff) == SQLITE_NOTADB) return {SettingsSchema::State::Unusable, "is not a database"};
     return {SettingsSchema::State::Unusable, what + ": " + sqlite3_errmsg(db)};
 }
 
 }  // namespace
+
+bool SettingsSchema::IsAccessProblem(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_IOERR:
+            return true;
+        default:
+            return false;
+    }
+}
 
 SettingsSchema::Inspection SettingsSchema::Inspect(sqlite3* db) {
     std::vector<std::string> problems;

@@ -23,6 +23,10 @@ public:
         Empty,     // no tables, no header marks: a new file, safe to lay out
         Unusable,  // not a database, damaged, or another layout: must not be written into
         Busy,      // another process holds the file locked: not ours to judge or move
+        // The file, or the journal beside it, cannot be opened or written here (permissions, a
+        // read-only folder, a directory where the journal goes): nothing says it is damaged,
+        // so it is never moved; it may still be read.
+        Inaccessible,
     };
     struct Inspection {
         State state = State::Unusable;
@@ -30,7 +34,11 @@ public:
     };
 
     // Reads only: integrity check, header marks and the table's columns.
+    // A step that fails for want of access (see IsAccessProblem) answers Inaccessible.
     static Inspection Inspect(sqlite3* db);
+    // SQLite result codes that say the file or its journal could not be opened, created or
+    // written where it lies, not that its content is bad.
+    static bool IsAccessProblem(int rc);
     // Lays out an empty database in one transaction; answers an error text, empty on success.
     static std::string Create(sqlite3* db);
 };

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,15 @@ namespace {
 
 constexpr const char* kMemoryOnly = "; keeping settings in memory only, nothing will be saved";
 
-// A commit waits this long for another connection's lock before it gives up for this frame.
-constexpr int kBusyTimeoutMs = 1000;
+// A commit waits this long for another connection's lock before it gives up for this frame (the
+// frame's changes stay pending for the next one), so that a lock held elsewhere never stalls a
+// frame. The last commit before the process ends waits longer, as nothing comes after it.
+constexpr int kBusyTimeoutMs = 2;
+constexpr int kFinalBusyTimeoutMs = 2000;
+// Opening happens before the first frame: it may wait for a lock as long as it used to.
+constexpr int kOpenBusyTimeoutMs = 1000;
+// A lock held this long is worth a warning; shorter ones pass unremarked.
+constexpr double kBusyWarningSeconds = 2.0;
 
 struct OpenedFile {
     sqlite3* db = nullptr;
@@ -63,14 +71,15 @@ OpenedFile OpenFile(const fs::path& file) {
         return out;
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &out.db, flags, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(file.c_str(), &out.db, flags, nullptr); rc != SQLITE_OK) {
         out.reason = std::string("cannot be opened: ") + (out.db ? sqlite3_errmsg(out.db) : "out of memory");
+        if (SettingsSchema::IsAccessProblem(rc)) out.state = SettingsSchema::State::Inaccessible;
         sqlite3_close_v2(out.db);
         out.db = nullptr;
         return out;
     }
     sqlite3_extended_result_codes(out.db, 1);
-    sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(out.db, kOpenBusyTimeoutMs);
     // Until the file is known to be ours, closing it must not checkpoint a journal into it.
     sqlite3_db_config(out.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -79,7 +88,7 @@ OpenedFile OpenFile(const fs::path& file) {
     out.reason = found.reason;
     if (found.state == SettingsSchema::State::Ours || found.state == SettingsSchema::State::Empty) {
         if (sqlite3_db_readonly(out.db, "main") == 1) {
-            out.state = SettingsSchema::State::Unusable;
+            out.state = SettingsSchema::State::Inaccessible;
             out.reason = "is read-only";
         }
     }
@@ -96,8 +105,12 @@ OpenedFile OpenFile(const fs::path& file) {
         int rc;
         const std::string mode = PragmaText(out.db, "PRAGMA journal_mode=WAL", rc);
         if (mode != "wal") {
-            out.state = (rc & 0xff) == SQLITE_BUSY ? SettingsSchema::State::Busy : SettingsSchema::State::Unusable;
-            out.reason = "cannot switch to WAL mode: " + std::string(sqlite3_errmsg(out.db));
+            out.state = (rc & 0xff) == SQLITE_BUSY              ? SettingsSchema::State::Busy
+                        : SettingsSchema::IsAccessProblem(rc) ? SettingsSchema::State::Inaccessible
+                                                              : SettingsSchema::State::Unusable;
+            out.reason = (out.state == SettingsSchema::State::Inaccessible ? "cannot be used here: "
+                                                                             : "cannot switch to WAL mode: ") +
+                         std::string(sqlite3_errmsg(out.db));
         } else {
             PragmaText(out.db, "PRAGMA synchronous=FULL", rc);
             sqlite3_db_config(out.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -107,6 +120,61 @@ OpenedFile OpenFile(const fs::path& file) {
         sqlite3_close_v2(out.db);
         out.db = nullptr;
     }
+    return out;
+}
+
+// `file` as an SQLite URI: the characters a URI gives a meaning to are escaped.
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+// A journal file beside `file` that holds bytes: data a reader that ignores journals would miss.
+bool HasWalContent(const fs::path& file) {
+    std::error_code ec;
+    const fs::path wal = file.string() + "-wal";
+    return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
+}
+
+// Opens a healthy file that cannot be written here for reading only. Where SQLite cannot make the
+// shared-memory file it needs beside a WAL database (a read-only folder, a directory in the way),
+// and no journal holds data, the file is read as unchanging (SQLite's "immutable"), which needs
+// nothing beside it. Answers the connection with state Ours, or the reason it cannot be read.
+OpenedFile OpenReadOnly(const fs::path& file) {
+    OpenedFile out;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        if (std::strstr(query, "immutable") && HasWalContent(file)) break;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((FileUri(file) + query).c_str(), &db, flags, nullptr) != SQLITE_OK) {
+            out.reason = std::string("cannot be read: ") + (db ? sqlite3_errmsg(db) : "out of memory");
+            sqlite3_close_v2(db);
+            continue;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+        const SettingsSchema::Inspection found = SettingsSchema::Inspect(db);
+        if (found.state == SettingsSchema::State::Ours) {
+            out.db = db;
+            out.state = found.state;
+            out.reason.clear();
+            return out;
+        }
+        sqlite3_close_v2(db);
+        out.state = found.state;
+        out.reason = found.state == SettingsSchema::State::Empty ? "holds no settings" : found.reason;
+        if (found.state != SettingsSchema::State::Inaccessible) break;
+    }
+    if (out.state == SettingsSchema::State::Ours) out.state = SettingsSchema::State::Unusable;
     return out;
 }
 
@@ -151,6 +219,23 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& directory) {
         }
         opened.state = SettingsSchema::State::Unusable;
         opened.reason = "cannot be used: " + error;
+    }
+
+    if (opened.state == SettingsSchema::State::Inaccessible) {
+        // Healthy as far as anyone can tell, but not writable here: it is read as it is, the
+        // game's changes live in memory, and nothing on disk is moved or touched.
+        const std::string why = file.string() + " " + opened.reason;
+        OpenedFile reading = OpenReadOnly(file);
+        if (reading.db && store->Attach(reading.db, error)) {
+            store->file_ = file;
+            store->read_only_reason_ = why;
+            Debug::LogWarning("settings: " + why + "; the saved game is loaded as it is, but nothing will be saved");
+            return store;
+        }
+        store->recovery_reason_ = why + "; it " + (reading.db ? "cannot be used: " + error : reading.reason);
+        Debug::LogWarning("settings: " + store->recovery_reason_ + kMemoryOnly);
+        store->UseMemory();
+        return store;
     }
 
     store->recovery_reason_ = file.string() + " " + opened.reason;
@@ -224,11 +309,12 @@ bool SettingsStore::Attach(sqlite3* db, std::string& error) {
         return false;
     }
     db_ = db;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     return true;
 }
 
 SettingsStore::~SettingsStore() {
-    Commit();
+    CommitWaiting();
     select_.reset(), exists_.reset(), upsert_.reset(), delete_.reset();
     delete_all_.reset(), begin_.reset(), commit_.reset(), rollback_.reset();
     sqlite3_close_v2(db_);
@@ -309,22 +395,58 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Commit() {
     if (!hasPendingWrites() || !db_) return true;
+    if (isReadOnly()) {
+        // Told once when the file was opened; the changes stay readable in memory.
+        commit_error_ = "the save cannot be written: " + read_only_reason_;
+        return false;
+    }
     const std::string error = WritePending();
     if (error.empty()) {
         if (delete_all_pending_) committed_.clear();
         for (auto& [key, value] : pending_) committed_[key] = std::move(value);
         pending_.clear();
         delete_all_pending_ = false;
-        if (!commit_error_.empty()) Debug::Log("settings: saving works again");
+        if (warned_) Debug::Log("settings: saving works again");
+        warned_ = false;
+        busy_warned_ = false;
+        busy_since_.reset();
         commit_error_.clear();
         return true;
     }
+    const std::string where = file_.empty() ? std::string("to memory") : file_.string();
+    const int primary = last_failure_code_ & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        // Another program holds the write lock: this frame goes on, its changes join the next
+        // commit. Only a lock that lasts is reported, once.
+        const auto now = std::chrono::steady_clock::now();
+        if (!busy_since_) busy_since_ = now;
+        const double held = std::chrono::duration<double>(now - *busy_since_).count();
+        if (held >= kBusyWarningSeconds && !busy_warned_) {
+            Debug::LogWarning("settings: cannot save " + where + " for " + std::to_string(static_cast<int>(held)) +
+                              " s (" + error + "); the changes are kept and saved once it is free");
+            busy_warned_ = true;
+            warned_ = true;
+        }
+        commit_error_ = error;
+        return false;
+    }
+    busy_since_.reset();
     // Logged once per kind of failure, not once per frame.
-    if (error != commit_error_)
-        Debug::LogWarning("settings: cannot save " + (file_.empty() ? std::string("to memory") : file_.string()) +
-                          " (" + error + "); the changes are kept and saved with the next frame");
+    if (error != commit_error_) {
+        Debug::LogWarning("settings: cannot save " + where + " (" + error +
+                          "); the changes are kept and saved with the next frame");
+        warned_ = true;
+    }
     commit_error_ = error;
     return false;
+}
+
+bool SettingsStore::CommitWaiting() {
+    if (!db_) return true;
+    sqlite3_busy_timeout(db_, kFinalBusyTimeoutMs);
+    const bool ok = Commit();
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    return ok;
 }
 
 // One transaction: the pending DeleteAll, then every key of the overlay. Answers the failure,
@@ -332,6 +454,7 @@ bool SettingsStore::Commit() {
 std::string SettingsStore::WritePending() {
     auto failed = [&](SqliteStatement& st) {
         std::string error = sqlite3_errmsg(db_);
+        last_failure_code_ = sqlite3_extended_errcode(db_);
         st.Reset();
         if (!sqlite3_get_autocommit(db_)) {
             rollback_->Step();

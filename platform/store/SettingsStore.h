@@ -1,6 +1,7 @@
 // SettingsStore.h -- the persistent key-value settings, one SQLite database file.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,10 +30,13 @@ public:
     static std::filesystem::path DefaultDirectory();
 
     // Opens `directory`/settings.db, creating the directory and the file when missing. A file
-    // that cannot be opened, is not a database, fails the integrity check or has another layout
-    // is never written into: it is moved aside (see FileQuarantine), one warning on the debug
-    // log says so, and a fresh file is used. When no file can be used at all (directory not writable, file
-    // locked by another process) the store keeps its values in memory only. Never fails.
+    // that is not a database, fails the integrity check or has another layout is never written
+    // into: it is moved aside (see FileQuarantine), one warning on the debug log says so, and a
+    // fresh file is used. A healthy file that cannot be written where it lies (read-only file or
+    // folder, a directory where the journal goes) is opened for reading only: nothing is moved,
+    // one warning says why nothing will be saved, and readOnlyReason() tells it. When no file can
+    // be used at all (directory not makeable, file unreadable or locked by another process) the
+    // store keeps its values in memory only. Never fails.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& directory);
     // A store that lives in memory only (tests).
     static std::unique_ptr<SettingsStore> InMemory();
@@ -54,8 +58,13 @@ public:
 
     // Writes every change since the last commit as one transaction. On failure (disk full, file
     // locked by another process) nothing of it is written, the changes stay pending for the next
-    // commit, one line is logged, and false is answered.
+    // commit, and false is answered; one line is logged per kind of failure, for a lock held by
+    // another program only once it has lasted a few seconds. A lock is waited for a few
+    // milliseconds at most, so a frame never stalls on it. A read-only store keeps its changes
+    // pending (and readable) and answers false.
     bool Commit();
+    // Commit for the end of the process: waits up to two seconds for a lock held elsewhere.
+    bool CommitWaiting();
     bool hasPendingWrites() const { return delete_all_pending_ || !pending_.empty(); }
 
     // False for a memory-only store.
@@ -68,6 +77,9 @@ public:
     const std::filesystem::path& movedAsideTo() const { return moved_aside_to_; }
     // The last commit's failure; empty once a commit succeeds.
     const std::string& commitError() const { return commit_error_; }
+    // Why a healthy file is only read ("<file> is read-only", ...); empty when it is written.
+    const std::string& readOnlyReason() const { return read_only_reason_; }
+    bool isReadOnly() const { return !read_only_reason_.empty(); }
 
 private:
     // Index = the stored type code (SettingsSchema::Type).
@@ -95,4 +107,12 @@ private:
     std::string recovery_reason_;
     std::filesystem::path moved_aside_to_;
     std::string commit_error_;
+    std::string read_only_reason_;
+    // The extended SQLite code of the last failed commit step.
+    int last_failure_code_ = 0;
+    // When commits began to find the file locked by another program.
+    std::optional<std::chrono::steady_clock::time_point> busy_since_;
+    // A failure was logged; its end is logged too.
+    bool warned_ = false;
+    bool busy_warned_ = false;
 };

@@ -9,7 +9,7 @@ StoreSystem::StoreSystem(std::unique_ptr<SettingsStore> store) : store_(std::mov
 }
 
 StoreSystem::~StoreSystem() {
-    store_->Commit();
+    store_->CommitWaiting();
     if (Settings::Installed() == store_.get()) Settings::Install(previous_);
 }
 
@@ -28,4 +28,5 @@ void StoreSystem::ApplicationPause(bool paused) {
     if (paused) store_->Commit();
 }
 
-void StoreSystem::ApplicationQuit() { store_->Commit(); }
+// Nothing comes after the last commit, so it waits a little for a lock held elsewhere.
+void StoreSystem::ApplicationQuit() { store_->CommitWaiting(); }

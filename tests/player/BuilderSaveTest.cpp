@@ -11,6 +11,7 @@
 #include "tests/platform/store/LogCapture.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
 #include "world/Chunk.h"
+#include "world/ChunkRenderer.h"
 #include "world/Map.h"
 #include "player/Builder.h"
 
@@ -160,46 +161,84 @@ TEST(BuilderSave, UnknownBlockNameWritesAnEmptyCell) {
     EXPECT_TRUE(w.map->GetBlock(2, 55, 2).IsEmpty());
 }
 
-TEST(BuilderSave, FarRemovalIsAppliedAtOnceEvenWhereNothingIsGenerated) {
+TEST(BuilderSave, FarRemovalWaitsForItsColumnAndMakesNoChunkBefore) {
     ScopedSettings settings;
     Settings::SetString("Blocks",
                         R"({"player_pos":{"x":0.0,"y":60.0,"z":0.0},"ob":[{"name_block":"Stone","block_pos":{"x":500.0,"y":40.0,"z":0.0},"set_destroy":false,"direction":1}]})");
     PersistWorld w(false);
-    EXPECT_EQ(w.map->GetChunk(Chunk::ToChunkPosition(500, 40, 0)), nullptr);
     w.EndLoadingByHand();
     w.t.Step(1);
-    // The map made the chunk to hold the empty cell.
-    EXPECT_NE(w.map->GetChunk(Chunk::ToChunkPosition(500, 40, 0)), nullptr);
+    // Nothing is generated there: the map makes no chunk (and so no grid reaching out to it).
+    EXPECT_EQ(w.map->GetChunk(Chunk::ToChunkPosition(500, 40, 0)), nullptr);
     EXPECT_TRUE(w.map->GetBlock(500, 40, 0).IsEmpty());
+    // The column is generated later; the replay after it empties the cell.
+    w.Fill(w.Get("Stone"), Vector3i(496, 40, 0), Vector3i(511, 40, 15));
+    w.builder->StartCoroutine(w.builder->load_new_chunk());
+    w.t.StepSeconds(1.6);
+    EXPECT_TRUE(w.map->GetBlock(500, 40, 0).IsEmpty());
+    EXPECT_EQ(w.NameAt(Vector3i(501, 40, 0)), "Stone");
 }
 
-TEST(BuilderSave, PositionsThatAreNotFiniteOrFitNoCellAreIgnored) {
+TEST(BuilderSave, PositionsThatAreNotFiniteOrOutsideTheWorldAreSkippedAndKept) {
     ScopedSettings settings;
-    // The player position was saved as NaN (written as null); of three edits the first has a
-    // null cell and the second one beyond any int; only the third is usable.
-    Settings::SetString(
-        "Blocks",
-        R"({"player_pos":{"x":null,"y":52.0,"z":4.0},"ob":[)"
+    // The player position was saved as NaN (written as null); of four edits the first has a
+    // null cell, the second one beyond any int, the third one above the map; only the last is
+    // usable. The text below is the serializer's own form, so a save writes it back unchanged.
+    const std::string skipped =
         R"({"name_block":"Stone","block_pos":{"x":null,"y":51.0,"z":1.0},"set_destroy":true,"direction":1},)"
-        R"({"name_block":"Stone","block_pos":{"x":3.0e38,"y":51.0,"z":1.0},"set_destroy":false,"direction":1},)"
-        R"({"name_block":"Dirt","block_pos":{"x":2.0,"y":51.0,"z":1.0},"set_destroy":true,"direction":2}]})");
+        R"({"name_block":"Stone","block_pos":{"x":3e+38,"y":51.0,"z":1.0},"set_destroy":false,"direction":1},)"
+        R"({"name_block":"Stone","block_pos":{"x":2.0,"y":2.1474836e+09,"z":1.0},"set_destroy":true,"direction":1},)";
+    const std::string usable =
+        R"({"name_block":"Dirt","block_pos":{"x":2.0,"y":51.0,"z":1.0},"set_destroy":true,"direction":2})";
+    Settings::SetString("Blocks", R"({"player_pos":{"x":null,"y":52.0,"z":4.0},"ob":[)" + skipped + usable + "]}");
     LogCapture log;
     PersistWorld w(false, Vector3(7.0f, 70.0f, 7.0f));
     EXPECT_EQ(Builder::player_save_pos, Vector3(0.0f, 100.0f, 0.0f));
     EXPECT_EQ(w.player->transform().position(), Vector3(7.0f, 70.0f, 7.0f));   // not moved
-    ASSERT_EQ(w.builder->EditCount(), 1u);
-    EXPECT_EQ(w.builder->names_blocks[0], "Dirt");
-    EXPECT_EQ(log.warnings, 0);   // the text itself was readable
+    EXPECT_EQ(w.builder->EditCount(), 4u);
+    // One line for the position, one for the edits; the text itself was readable.
+    EXPECT_EQ(log.warnings, 2);
     EXPECT_FALSE(Settings::HasKey("Blocks.unreadable"));
     w.EndLoadingByHand();
     w.t.Step(1);
     EXPECT_EQ(w.NameAt(Vector3i(2, 51, 1)), "Dirt");
     EXPECT_EQ(w.map->GetBlock(2, 51, 1).direction, BlockDirection::X_PLUS);
-    // The next save carries only the usable edit.
+    EXPECT_EQ(log.warnings, 2);   // replays skip them without a word more
+    // The next save carries every edit as it was stored.
     w.player->transform().SetPosition(Vector3(1, 2, 3));
     w.builder->Save_butt();
     EXPECT_EQ(Settings::GetString("Blocks"),
-              R"({"player_pos":{"x":1.0,"y":2.0,"z":3.0},"ob":[{"name_block":"Dirt","block_pos":{"x":2.0,"y":51.0,"z":1.0},"set_destroy":true,"direction":2}]})");
+              R"({"player_pos":{"x":1.0,"y":2.0,"z":3.0},"ob":[)" + skipped + usable + "]}");
+}
+
+TEST(BuilderSave, AReplayRewritesOnlyCellsThatDifferFromTheirEdit) {
+    ScopedSettings settings;
+    Settings::SetString("Blocks", R"({"player_pos":{"x":0.0,"y":60.0,"z":0.0},"ob":[)"
+                                  R"({"name_block":"Dirt","block_pos":{"x":2.0,"y":55.0,"z":2.0},"set_destroy":false,"direction":1},)"
+                                  R"({"name_block":"Stone","block_pos":{"x":3.0,"y":55.0,"z":2.0},"set_destroy":true,"direction":2}]})");
+    PersistWorld w(false);
+    w.Fill(w.Get("Dirt"), Vector3i(0, 55, 0), Vector3i(5, 55, 5));
+    w.EndLoadingByHand();
+    w.t.Step(1);
+    ASSERT_TRUE(w.map->GetBlock(2, 55, 2).IsEmpty());
+    ASSERT_EQ(w.NameAt(Vector3i(3, 55, 2)), "Stone");
+    ChunkRenderer* renderer = w.map->GetChunk(Vector3i(0, 3, 0))->GetChunkRenderer();
+    ASSERT_NE(renderer, nullptr);
+    renderer->dirty = false;
+    // Both cells hold their edit's state: a replay leaves the chunk as it is.
+    w.builder->ReplayEdits(100.0f, 100.0f);
+    EXPECT_FALSE(renderer->dirty);
+    // Terrain written over one of them again (as a regenerated column does): that one is redone.
+    w.Fill(w.Get("Dirt"), Vector3i(2, 55, 2), Vector3i(2, 55, 2));
+    w.builder->ReplayEdits(100.0f, 100.0f);
+    EXPECT_TRUE(w.map->GetBlock(2, 55, 2).IsEmpty());
+    EXPECT_TRUE(renderer->dirty);
+    // A placed block of another facing is a difference too.
+    renderer->dirty = false;
+    w.map->SetBlock(BlockData(w.Get("Stone"), BlockDirection::Z_PLUS), Vector3i(3, 55, 2));
+    w.builder->ReplayEdits(100.0f, 100.0f);
+    EXPECT_EQ(w.map->GetBlock(3, 55, 2).direction, BlockDirection::X_PLUS);
+    EXPECT_TRUE(renderer->dirty);
 }
 
 TEST(BuilderSave, UnreadableTextIsKeptAsideAndTheGameGoesOnWithoutEdits) {

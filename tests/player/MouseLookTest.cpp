@@ -1,4 +1,6 @@
 // MouseLookTest.cpp -- look deltas into pitch and yaw, the pitch limits, the easing.
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -85,4 +87,34 @@ TEST(MouseLook, AViewStartingTiltedUpKeepsItsTilt) {
     s.t.Step(30);
     EXPECT_NEAR(look->angles.x, -10.0f, 1e-3f);
     EXPECT_NEAR(AngleTo(look, -10.0f, 45.0f), 0.0f, 0.05f);
+}
+
+TEST(MouseLook, AnglesStayFiniteAndWrappedWhateverTheDeltas) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float dx, dy;
+    };
+    // Finite but absurd (the product with the sensitivity overflows), infinite, NaN, and a long
+    // run of large finite turns.
+    const Case cases[] = {{3e38f, 0.0f}, {0.0f, 3e38f}, {inf, -inf}, {nan, 1.0f}, {1e30f, -1e30f}, {7777.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        LookScene s;
+        for (int frame = 0; frame < 50; ++frame) s.script->Look(frame * 0.01f, c.dx, c.dy);
+        MouseLook* look = s.Make(MouseLook::Axis::X_AND_Y, Vector3(10.0f, 20.0f, 0.0f));
+        s.t.Step(60);
+        EXPECT_TRUE(std::isfinite(look->angles.x) && std::isfinite(look->angles.y));
+        EXPECT_GE(look->angles.y, -180.0f);
+        EXPECT_LE(look->angles.y, 180.0f);
+        EXPECT_GE(look->angles.x, look->minimumY);
+        EXPECT_LE(look->angles.x, look->maximumY);
+        const Quaternion q = look->transform().localRotation();
+        EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+        // The view still answers an ordinary turn afterwards.
+        const float before = look->angles.y;
+        s.script->Look(Time::unscaledTime + 0.005f, 1.0f, 0.0f);
+        s.t.Step();
+        EXPECT_NEAR(std::remainder(look->angles.y - before, 360.0f), 5.0f, 1e-3f);
+    }
 }

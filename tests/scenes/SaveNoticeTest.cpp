@@ -1,6 +1,11 @@
 // SaveNoticeTest.cpp -- an unreadable stored text is kept aside, told once on screen, and survives saves.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "scenes/SaveNotice.h"
 #include "tests/scenes/WorldSceneFixture.h"
@@ -60,3 +65,44 @@ TEST(SaveNotice, ReadableTextsShowNothing) {
 }
 
 }  // namespace
+
+TEST(SaveNotice, ASaveThatCannotBeWrittenIsToldOnceWithWhy) {
+    // A real file whose journal path is taken by a directory: the store can only read it.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("blockwild-notice-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        auto writer = SettingsStore::Open(dir);
+        writer->SetFloat("First1", 12.5f);
+        writer->SetFloat("First2", -33.25f);
+        writer->SetInt("Perlin3D", 77);
+    }
+    std::filesystem::create_directory(dir / "settings.db-wal");
+    auto store = SettingsStore::Open(dir);
+    ASSERT_TRUE(store->isReadOnly());
+    {
+        WorldSceneFixture w;
+        SettingsStore* before = Settings::Install(store.get());
+        w.Load();
+        auto* notice = w.Find<SaveNotice>();
+        w.Step();
+        ASSERT_TRUE(notice->panel->activeInHierarchy());
+        EXPECT_NE(notice->label->text.find("cannot be written"), std::string::npos) << notice->label->text;
+        EXPECT_NE(notice->label->text.find(store->readOnlyReason()), std::string::npos) << notice->label->text;
+        EXPECT_NE(notice->label->text.find("progress will not be kept"), std::string::npos) << notice->label->text;
+        w.Step(900);
+        EXPECT_FALSE(notice->panel->activeInHierarchy());
+        Settings::Install(before);
+    }
+    {
+        // The same store in a new world scene (a new world in the same run): not told again.
+        WorldSceneFixture w;
+        SettingsStore* before = Settings::Install(store.get());
+        w.Load();
+        w.Step(3);
+        EXPECT_FALSE(w.Find<SaveNotice>()->panel->activeInHierarchy());
+        Settings::Install(before);
+    }
+    store.reset();
+    std::filesystem::remove_all(dir);
+}

@@ -25,15 +25,21 @@ std::unique_ptr<Tag> MakeTag(int id) {
 
 }  // namespace
 
-TEST(List3D, FirstObjectGrowsTheBoxFromTheOrigin) {
+TEST(List3D, FirstObjectMakesABoxOfOneWhereverItLies) {
+    // Far from the origin on purpose: joining the first object to the origin would make a box of
+    // 2^40 cells here, which a stored position must never be able to ask for.
+    const Vector3i far(1 << 20, 3, -(1 << 20));
     List3D<Tag> list;
     EXPECT_EQ(list.GetSize(), Vector3i(0, 0, 0));
-    list.AddOrReplace(MakeTag(1), Vector3i(10, 0, 10));
-    // The origin stays inside: growth only widens the box from (0, 0, 0).
-    EXPECT_EQ(list.GetMin(), Vector3i(0, 0, 0));
-    EXPECT_EQ(list.GetMax(), Vector3i(11, 1, 11));
-    EXPECT_EQ(list.Get(10, 0, 10)->id, 1);
-    EXPECT_EQ(list.Get(0, 0, 0), nullptr);
+    list.AddOrReplace(MakeTag(1), far);
+    EXPECT_EQ(list.GetMin(), far);
+    EXPECT_EQ(list.GetMax(), far + Vector3i::one);
+    EXPECT_EQ(list.Get(far)->id, 1);
+    EXPECT_EQ(list.SafeGet(0, 0, 0), nullptr);
+    // The next object widens the box from there, keeping the first.
+    list.AddOrReplace(MakeTag(2), far + Vector3i(2, 0, 0));
+    EXPECT_EQ(list.GetSize(), Vector3i(3, 1, 1));
+    EXPECT_EQ(list.Get(far)->id, 1);
 }
 
 TEST(List3D, GrowingKeepsEveryCellAtItsAbsolutePosition) {
@@ -79,8 +85,8 @@ TEST(List3D, SafeGetNeverGrowsAndGetInstanceCreatesOnce) {
     EXPECT_EQ(list.GetMax(), Vector3i(0, 0, 0));
     Tag* made = list.GetInstance(3, -2, 1);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(list.GetMin(), Vector3i(0, -2, 0));
-    EXPECT_EQ(list.GetMax(), Vector3i(4, 0, 2));   // y grows down only: max(0, -2 + 1) = 0
+    EXPECT_EQ(list.GetMin(), Vector3i(3, -2, 1));   // a box of one: the first object's own cell
+    EXPECT_EQ(list.GetMax(), Vector3i(4, -1, 2));
     EXPECT_EQ(list.GetInstance(Vector3i(3, -2, 1)), made);
     EXPECT_EQ(list.SafeGet(3, -2, 1), made);
 }
@@ -104,6 +110,10 @@ TEST(List2D, GrowsToTheExactBoxAndKeepsCells) {
     EXPECT_TRUE(list.IsCorrectIndex(-3, 1));
     EXPECT_EQ(list.SafeGet(-4, 0), nullptr);
     EXPECT_THROW(list.Get(-4, 0), std::out_of_range);
+    List2D<Tag> far;
+    far.AddOrReplace(MakeTag(3), Vector2i(1 << 24, -(1 << 24)));   // no box reaching the origin
+    EXPECT_FALSE(far.IsCorrectIndex(0, 0));
+    EXPECT_FALSE(far.IsCorrectIndex((1 << 24) - 1, -(1 << 24)));
     Tag* made = list.GetInstance(0, 0);
     EXPECT_EQ(list.GetInstance(Vector2i(0, 0)), made);
 }

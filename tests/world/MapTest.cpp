@@ -8,6 +8,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/world/WorldFixture.h"
 #include "world/ColumnMap.h"
+#include "world/WorldBounds.h"
+
+#include <climits>
 
 TEST(Map, FindsTheScenesBlockSetAtCreation) {
     WorldFixture w;
@@ -23,6 +26,33 @@ TEST(Map, WritesBelowZeroAreDroppedAndReadsCreateNothing) {
     EXPECT_TRUE(w.map->GetBlock(100, 5, -100).IsEmpty());
     EXPECT_EQ(w.map->GetChunk(Vector3i(6, 0, -7)), nullptr);
     EXPECT_EQ(w.map->GetChunkInstance(Vector3i(0, -1, 0)), nullptr);
+}
+
+TEST(Map, WritesOutsideTheWorldBoundsAreDroppedAndTheEdgesHold) {
+    constexpr int H = WorldBounds::kHorizontal;
+    constexpr int Top = WorldBounds::kHeight;
+    struct Case {
+        Vector3i cell;
+        bool held;
+    };
+    const Case cases[] = {
+        {{H - 1, 0, -(H - 1)}, true},       {{-(H - 1), Top - 1, H - 1}, true},
+        {{H, 5, 0}, false},                 {{0, 5, -H}, false},
+        {{0, Top, 0}, false},               {{0, -1, 0}, false},
+        {{INT_MAX, 5, 0}, false},           {{0, INT_MAX, 0}, false},
+        {{INT_MIN, INT_MIN, INT_MIN}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell.x << ", " << c.cell.y << ", " << c.cell.z);
+        WorldFixture w;
+        w.map->SetBlock(&w.stone, c.cell);
+        EXPECT_EQ(!w.map->GetBlock(c.cell).IsEmpty(), c.held);
+        // One chunk at most, wherever the cell lies: the chunk list never reaches for the origin.
+        const Vector3i size = w.map->GetChunks().GetSize();
+        EXPECT_EQ(size, c.held ? Vector3i::one : Vector3i(0, 0, 0));
+        w.map->SetBlockAndRecompute(BlockData(&w.stone), c.cell);
+        EXPECT_EQ(w.map->GetChunks().GetSize(), size);
+    }
 }
 
 TEST(Map, CellsLiveAtTheirWorldPositionAcrossNegativeChunks) {

@@ -138,3 +138,32 @@ TEST(KeyCode, NamesAndCodes) {
 }
 
 }  // namespace
+
+TEST(InputScriptParser, RefusesAbsurdNumbersWithTheirLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"at 0 look 3e38 0", "line 1: value \"3e38\" is out of range (-1000 to 1000)"},
+        {"at 0 look 0 -1000.5", "line 1: value \"-1000.5\" is out of range (-1000 to 1000)"},
+        {"at 0 look 1e39 0", "line 1: bad number \"1e39\""},   // beyond float: not a number at all
+        {"at 0 look inf 0", "line 1: bad number \"inf\""},
+        {"at 0 axis Mouse X 5e30", "line 1: value \"5e30\" is out of range (-1000 to 1000)"},
+        {"at 0 axis Horizontal -nan", "line 1: bad axis value \"-nan\""},
+        {"at 0 cursor 1e9 10", "line 1: value \"1e9\" is out of range (-100000 to 100000)"},
+        {"\nat 0 touch 0 began 10 -3e30", "line 2: value \"-3e30\" is out of range (-100000 to 100000)"},
+        {"at 1 key E\nat 1e30 key E", "line 2: time \"1e30\" is beyond the longest run (100000 s)"},
+        {"at 100000.5 key E", "line 1: time \"100000.5\" is beyond the longest run (100000 s)"},
+    };
+    for (const Case& c : cases) {
+        const InputScriptParse r = ParseInputScript(c.text);
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_TRUE(r.events.empty()) << c.text;
+    }
+    // The limits themselves are good values.
+    const InputScriptParse edge = ParseInputScript(
+        "at 0 look 1000 -1000\nat 0 axis Mouse Y -1000\nat 0 cursor 100000 -100000\nat 100000 key E");
+    EXPECT_EQ(edge.error, "");
+    EXPECT_EQ(edge.events.size(), 4u);
+}

@@ -158,6 +158,10 @@ TEST(ScriptInputSourceFile, LoadsAFileAndNamesItInErrors) {
     std::remove(path.c_str());
     EXPECT_FALSE(s.LoadFile(path, &error));
     EXPECT_EQ(error, path + ": cannot read the input script");
+    // A directory opens as a stream but is no script, not even an empty one.
+    EXPECT_FALSE(s.LoadFile(testing::TempDir(), &error));
+    EXPECT_EQ(error, testing::TempDir() + ": cannot read the input script");
+    EXPECT_EQ(s.stepCount(), 2u);   // the timeline loaded before stays
 }
 
 }  // namespace

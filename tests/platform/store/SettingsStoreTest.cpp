@@ -240,15 +240,14 @@ TEST(SettingsStore, KeepsTheFrameWhenTheCommitIsBlockedAndSavesItLater) {
     EXPECT_EQ(store->GetInt("Coins"), 2);  // still readable, still pending
     EXPECT_TRUE(store->hasPendingWrites());
     EXPECT_FALSE(store->Commit());
-    EXPECT_EQ(log.warnings, 1);  // the same failure is reported once, not every frame
+    EXPECT_EQ(log.warnings, 0);  // a lock held briefly is not worth a word (see the held-lock test)
 
     ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
     EXPECT_TRUE(store->Commit());
     EXPECT_EQ(store->commitError(), "");
     EXPECT_EQ(other.Value("Coins"), "2");
     EXPECT_EQ(other.Value("Balls"), "7");
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[1], "settings: saving works again");
+    EXPECT_EQ(log.lines.size(), 0u);
 }
 
 TEST(SettingsStore, MemoryStoreKeepsNothingOnDisk) {

@@ -1,0 +1,92 @@
+// BlocksText.cpp -- the edit list's text, one append per field.
+#include "player/BlocksText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <nlohmann/detail/conversions/to_chars.hpp>
+
+#include "platform/store/JsonUtility.h"
+#include "platform/store/JsonValue.h"
+
+namespace {
+
+// The serializer's float form: the shortest text that reads back as the same float, ".0" on
+// whole numbers, and null for what JSON cannot hold.
+void AppendFloat(std::string& out, float v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buffer[64];
+    // Cells are whole numbers: below 10^6 the serializer writes them as digits and ".0" (its
+    // exponent form starts at seven digits), which an integer conversion gives far faster.
+    // (Negative zero keeps its sign there, and takes the serializer's path.)
+    if (std::abs(v) < 1.0e6f && v == std::trunc(v) && !(v == 0.0f && std::signbit(v))) {
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int>(v)).ptr;
+        out.append(buffer, end);
+        out += ".0";
+        return;
+    }
+    char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v);
+    out.append(buffer, end);
+}
+
+void AppendVector(std::string& out, const Vector3& v) {
+    out += "{\"x\":";
+    AppendFloat(out, v.x);
+    out += ",\"y\":";
+    AppendFloat(out, v.y);
+    out += ",\"z\":";
+    AppendFloat(out, v.z);
+    out += '}';
+}
+
+// A name written as the serializer writes it. A list holds few distinct names (the block
+// types), each escaped once per save.
+class NameWriter {
+public:
+    void Append(std::string& out, const std::string& name) {
+        for (const auto& [known, text] : written_) {
+            if (known == name) {
+                out += text;
+                return;
+            }
+        }
+        // At most kMaxCached names are kept: a list of made-up names costs one escape per entry.
+        std::string text = JsonUtility::Dump(JsonValue(name));
+        out += text;
+        if (written_.size() < kMaxCached) written_.emplace_back(name, std::move(text));
+    }
+
+private:
+    static constexpr size_t kMaxCached = 64;
+    std::vector<std::pair<std::string, std::string>> written_;
+};
+
+}  // namespace
+
+void BlocksText::Write(std::string& out, const Vector3& player_pos, const std::vector<std::string>& names,
+                       const std::vector<Vector3>& cells, const std::vector<bool>& placed,
+                       const std::vector<int32_t>& directions) {
+    out.clear();
+    // About 100 bytes per edit.
+    out.reserve(64 + names.size() * 112);
+    out += "{\"player_pos\":";
+    AppendVector(out, player_pos);
+    out += ",\"ob\":[";
+    NameWriter name_writer;
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) out += ',';
+        out += "{\"name_block\":";
+        name_writer.Append(out, names[k]);
+        out += ",\"block_pos\":";
+        AppendVector(out, cells[k]);
+        out += placed[k] ? ",\"set_destroy\":true,\"direction\":" : ",\"set_destroy\":false,\"direction\":";
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, directions[k]).ptr;
+        out.append(digits, end);
+        out += '}';
+    }
+    out += "]}";
+}
