@@ -56,6 +56,8 @@ public:
         // The player controller's revive-in-battle buttons.
         std::function<void()> OnResButtonClick;
         std::function<void()> OnOkClick;
+        // The character motor's enable_autoJump.
+        std::function<void(bool on)> SetAutoJump;
     };
 
     // --- roster half: editor fields ---
@@ -148,6 +150,8 @@ public:
     void Summon();
     void on_ResButonInBagClick();
     void Res_tikkitForEggs();
+    // The auto-jump toggle.
+    void OnValueChange(bool on);
     void OPENGM(GameObject* object);
     void Close(GameObject* object);
     void Tutor_Start_Battle() {}

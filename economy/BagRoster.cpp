@@ -241,6 +241,10 @@ void Bag::Res_tikkitForEggs() {
     if (panel_RewardedHealMoblet) panel_RewardedHealMoblet->SetActive(false);
 }
 
+void Bag::OnValueChange(bool on) {
+    if (pAI.SetAutoJump) pAI.SetAutoJump(on);
+}
+
 void Bag::OPENGM(GameObject* object) {
     if (object) object->SetActive(true);
 }

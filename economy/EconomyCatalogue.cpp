@@ -1,6 +1,7 @@
 // EconomyCatalogue.cpp -- reading content/economy.json and checking every entry.
 #include "economy/EconomyCatalogue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,14 @@ std::unique_ptr<EconomyCatalogue> EconomyCatalogue::Parse(const std::string& tex
     }
     auto c = std::make_unique<EconomyCatalogue>();
     Where at{fileName, "catalogue"};
+
+    c->bundle_id = String(root, "bundle_id", at);
+    if (c->bundle_id.empty()) at.Fail("\"bundle_id\" must not be empty");
+    c->adverts_key = String(root, "adverts_key", at);
+    if (c->adverts_key.size() != 48 || !std::all_of(c->adverts_key.begin(), c->adverts_key.end(), [](char ch) {
+            return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
+        }))
+        at.Fail("\"adverts_key\" must be 48 hexadecimal digits");
 
     const json& box = List(root, "loot_box", 4, at);
     for (size_t i = 0; i < 4; ++i) {

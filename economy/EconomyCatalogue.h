@@ -32,6 +32,10 @@ public:
         std::array<std::string, 2> colors;
     };
 
+    // The game's store identifier (the rating link) and the advertising platform's application
+    // key, 48 hexadecimal digits: configuration, kept here rather than in the code.
+    std::string bundle_id;
+    std::string adverts_key;
     std::array<BoxEntry, 4> loot_box;
     std::array<Offer, 4> shop;
     std::vector<Recipe> icons;        // one per award name and "Energy"

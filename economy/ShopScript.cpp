@@ -30,7 +30,7 @@ void ShopScript::Update() {
 
 void ShopScript::OnTriggerStay2D(Collider2D& other) {
     GameObject* item = &other.gameObject();
-    if (std::none_of(go_in_col.begin(), go_in_col.end(), [item](const Ref<GameObject>& g) { return g == item; }))
+    if (std::none_of(go_in_col.begin(), go_in_col.end(), [item](const Ref<GameObject>& g) { return g.get() == item; }))
         go_in_col.emplace_back(item);
     if (!UpdateScreenRatio()) return;
     Transform& t = item->transform();
@@ -42,7 +42,7 @@ void ShopScript::OnTriggerStay2D(Collider2D& other) {
 void ShopScript::OnTriggerExit2D(Collider2D& other) {
     GameObject* item = &other.gameObject();
     item->transform().SetLocalScale(Vector3::one() * kRestScale);
-    std::erase_if(go_in_col, [item](const Ref<GameObject>& g) { return g == item; });
+    std::erase_if(go_in_col, [item](const Ref<GameObject>& g) { return g.get() == item; });
 }
 
 void ShopScript::OnBuyButton() {
