@@ -201,27 +201,28 @@ BagScreen BagScreen::Build(Scene& scene, Canvas* touchControls, const EconomyCat
     out.screen = MakeCanvas(scene, "Snaredex", kScreenOrder);
     Canvas* screenCanvas = out.screen->GetComponent<Canvas>();
     bag.snaredex = screenCanvas;
-    Box(*out.screen, "Backdrop", Vector2::zero(), Vector2(1060.0f, 1060.0f), kPanelColour)->gameObject().name = "Bag Backdrop";
+    // Everything of the screen lies on its backdrop.
+    GameObject& back = Box(*out.screen, "Bag Backdrop", Vector2::zero(), Vector2(1060.0f, 1060.0f), kPanelColour)->gameObject();
     auto* tabs = out.screen->AddComponent<snaredex>();
     const Ref<snaredex> t = tabs;
-    MakeButton(*out.screen, "Creatures Tab", "Creatures", Vector2(-360.0f, 470.0f), Vector2(230.0f, 70.0f), [t] {
+    MakeButton(back, "Creatures Tab", "Creatures", Vector2(-360.0f, 470.0f), Vector2(230.0f, 70.0f), [t] {
         if (t) t->VKLADKA_SNAREDEX();
     });
-    MakeButton(*out.screen, "Shop Tab", "Shop", Vector2(-110.0f, 470.0f), Vector2(230.0f, 70.0f), [t] {
+    MakeButton(back, "Shop Tab", "Shop", Vector2(-110.0f, 470.0f), Vector2(230.0f, 70.0f), [t] {
         if (t) t->VKLADKA_SHOP();
     });
-    MakeButton(*out.screen, "Gift Tab", "Gift", Vector2(140.0f, 470.0f), Vector2(230.0f, 70.0f), [t] {
+    MakeButton(back, "Gift Tab", "Gift", Vector2(140.0f, 470.0f), Vector2(230.0f, 70.0f), [t] {
         if (t) t->VKLADKA_GIFT();
     });
-    MakeButton(*out.screen, "Close Bag", "Close", Vector2(420.0f, 470.0f), Vector2(160.0f, 70.0f),
+    MakeButton(back, "Close Bag", "Close", Vector2(420.0f, 470.0f), Vector2(160.0f, 70.0f),
                OnBag(bag, [](Bag& b) { b.OnBagClose(); }));
-    BuildCounters(*out.screen, bag, art);
+    BuildCounters(back, bag, art);
 
     // Pages cover the whole square, so that their contents are placed from the screen's centre;
     // they hold no graphic of their own and catch no presses.
-    GameObject* creatures = Widget(*out.screen, "Creatures Page", Vector2::zero(), Vector2(1040.0f, 1040.0f));
-    GameObject* shop = Widget(*out.screen, "Shop Page", Vector2::zero(), Vector2(1040.0f, 1040.0f));
-    GameObject* gift = Widget(*out.screen, "Gift Page", Vector2::zero(), Vector2(1040.0f, 1040.0f));
+    GameObject* creatures = Widget(back, "Creatures Page", Vector2::zero(), Vector2(1040.0f, 1040.0f));
+    GameObject* shop = Widget(back, "Shop Page", Vector2::zero(), Vector2(1040.0f, 1040.0f));
+    GameObject* gift = Widget(back, "Gift Page", Vector2::zero(), Vector2(1040.0f, 1040.0f));
     tabs->snaredex_vk = creatures;
     tabs->shop_vk = shop;
     tabs->gift_vk = gift;

@@ -75,7 +75,7 @@ ShopScript* BuildShopPage(GameObject& page, Bag& bag, const EconomyCatalogue& ca
         if (c) c->Next();
     }, 48);
 
-    Label(page, "Price Label", "Price", Vector2(-90.0f, -150.0f), Vector2(160.0f, 60.0f), 32, Color::white());
+    Label(page, "Price Label", "Price", Vector2(-110.0f, -150.0f), Vector2(160.0f, 60.0f), 32, Color::white());
     shop->Coast_text = Label(page, "Price", "", Vector2(40.0f, -150.0f), Vector2(120.0f, 60.0f), 34, Color::white());
     Image* coin = Widget(page, "Price Coin", Vector2(130.0f, -150.0f), Vector2(50.0f, 50.0f))->AddComponent<Image>();
     coin->sprite = art.Icon("Coins");
