@@ -123,6 +123,10 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     if (!o.headless) {
         WindowOptions wo;
         if (!o.screenshot.empty()) wo.fixedFrameSeconds = kHeadlessFrameSeconds;
+        if (o.window_size) {
+            wo.width = o.window_size->first;
+            wo.height = o.window_size->second;
+        }
         if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
         window.Attach(engine);
         window.SetTouchControlsShown(TouchControlsShown);
