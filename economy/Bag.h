@@ -4,11 +4,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "creatures/MobletNames.h"
 #include "economy/Award.h"
 #include "economy/Counter.h"
+#include "economy/RosterView.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/routine/Routine.h"
@@ -254,6 +256,11 @@ private:
     Routine DelayedEnergyRefill();
     Routine DelayedBoxDoubling();
 
+    // The roster as read for this refresh: inside OnBag one reading serves every display step.
+    const RosterView& View();
+
+    std::optional<RosterView> batch_;
+    RosterView fresh_;
     bool awards_open_ = false;
     bool awards_doubled_ = false;
     bool rewarded_showing_ = false;
