@@ -118,6 +118,8 @@ void Bag::OnBag() {
     Check_Interacteble();
     batch_.reset();
     if (canv_this) canv_this->SetEnabled(false);
+    // The touch controls go while the bag is open (closing it shows them again).
+    if (cf_2) cf_2->SetEnabled(false);
     if (box) box->CheckOnOff();
 }
 
@@ -276,6 +278,8 @@ void Bag::SetClassInBag() {
     const RosterView& v = View();
     if (!v.Filled(now_button_bag) || !class_image) return;
     class_image->sprite = get_ClassSpriteAtName(v.name[now_button_bag]);
+    // An image without a sprite draws a plain rectangle: no icon, nothing shown.
+    class_image->gameObject().SetActive(class_image->sprite != nullptr);
 }
 
 void Bag::SetSpriteFullRostMoblet() {

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "player/CharacterInputController.h"
 #include "scenes/BagPages.h"
 #include "scenes/BagWidgets.h"
 #include "scenes/EconomyArt.h"
@@ -108,6 +109,7 @@ void BuildRosterPage(GameObject& page, Bag& bag) {
     bag.sprite_full_rost_tikkit = full;
     Image* cls = Widget(page, "Class Icon", Vector2(440.0f, 290.0f), Vector2(80.0f, 80.0f))->AddComponent<Image>();
     cls->raycastTarget = false;
+    cls->gameObject().SetActive(false);   // shown with the first selection's icon
     bag.class_image = cls;
 
     const char* names[3] = {"Speed", "Attack", "Health"};
@@ -146,10 +148,16 @@ void BuildRosterPage(GameObject& page, Bag& bag) {
     adsSummon->gameObject().SetActive(false);
     bag.ads_summon = adsSummon;
 
-    GameObject* jump = Widget(page, "Auto Jump", Vector2(-270.0f, -380.0f), Vector2(320.0f, 60.0f));
-    jump->AddComponent<Image>()->color = kSlotColour;
+    // The toggle draws as a box; its check mark is a child, and the label stands beside it. It
+    // starts as the motor's flag stands.
+    GameObject* jump = Widget(page, "Auto Jump", Vector2(-400.0f, -380.0f), Vector2(50.0f, 50.0f));
     Toggle* toggle = jump->AddComponent<Toggle>();
-    Label(*jump, "Label", "Auto jump", Vector2(0.0f, 0.0f), Vector2(300.0f, 60.0f), 30);
+    Image* check = Box(*jump, "Check", Vector2::zero(), Vector2(30.0f, 30.0f), Color(0.30f, 0.70f, 0.35f, 1.0f));
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(CharacterInputController::enable_autoJump);
+    Label(page, "Auto Jump Label", "Auto jump", Vector2(-250.0f, -380.0f), Vector2(230.0f, 60.0f), 30, Color::white(),
+          TextAnchor::MiddleLeft);
     toggle->onValueChanged.AddListener([b = Ref<Bag>(&bag)](bool on) {
         if (b) b->OnValueChange(on);
     });
@@ -170,7 +178,8 @@ void BuildHints(Scene& scene, Bag& bag) {
     };
     GameObject* canvas = MakeCanvas(scene, "Tutorial", BagScreen::kPanelsOrder);
     for (int h = 0; h < Bag::kHints; ++h) {
-        GameObject* hint = &Box(*canvas, "Hint " + std::to_string(h), Vector2(0.0f, 330.0f), Vector2(1000.0f, 90.0f),
+        // Along the bottom margin of the bag's square, where the bag screen shows nothing.
+        GameObject* hint = &Box(*canvas, "Hint " + std::to_string(h), Vector2(0.0f, -490.0f), Vector2(1000.0f, 80.0f),
                                 Color(0.05f, 0.35f, 0.55f, 0.9f))->gameObject();
         hint->GetComponent<Image>()->raycastTarget = false;
         Caption(*hint, kHints[h], 34, Color::white());

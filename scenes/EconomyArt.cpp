@@ -100,9 +100,10 @@ std::shared_ptr<Sprite> Icon(const EconomyCatalogue::Recipe& r, int size) {
             out = InEllipse(u, v, 0, 0, 0.65f, 0.65f) ? a : b;
             if (std::fabs(u) < 0.1f && std::fabs(v) < 0.45f) out = b;
         } else if (s == "ball") {
+            // A woven ball: the body crossed by two light bands and ringed by a darker rim.
             if (!InEllipse(u, v, 0, 0, 0.85f, 0.85f)) return false;
-            out = v > 0.06f ? a : (v < -0.06f ? b : Color32(30, 30, 30));
-            if (InEllipse(u, v, 0, 0, 0.2f, 0.2f)) out = InEllipse(u, v, 0, 0, 0.12f, 0.12f) ? b : Color32(30, 30, 30);
+            out = InEllipse(u, v, 0, 0, 0.76f, 0.76f) ? a : Darker(a);
+            if (std::fabs(u - v) < 0.12f || std::fabs(u + v) < 0.12f) out = b;
         } else if (s == "egg") {
             if (!InEllipse(u, v, 0, v > 0 ? 0.0f : 0.0f, v > 0 ? 0.55f : 0.65f, 0.85f)) return false;
             out = a;

@@ -240,8 +240,8 @@ TEST_F(Roster, OpeningAndClosingTheBagSwitchesTheCanvases) {
     bag.now_button_bag = -1;
     bag.OnBag();
     EXPECT_TRUE(bag.snaredex->enabled());
+    EXPECT_FALSE(bag.cf_2->enabled());
     EXPECT_EQ(bag.now_button_bag, 0);
-    bag.cf_2->SetEnabled(false);
     bag.OnBagClose();
     EXPECT_FALSE(bag.snaredex->enabled());
     EXPECT_TRUE(bag.cf_2->enabled());

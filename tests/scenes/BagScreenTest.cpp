@@ -15,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "tests/scenes/WorldSceneFixture.h"
 
 TEST(BagScreen, TheBagIsWiredToEveryPanelTextAndTableTheScreensNeed) {
@@ -106,7 +107,8 @@ void ExpectLaidOut(WorldSceneFixture& w, GameObject& root, Vector2 screen) {
             GameObject& c = child->gameObject();
             if (!c.activeInHierarchy()) continue;
             stack.push_back(&c);
-            if (!c.GetComponent<Graphic>() || !c.GetComponent<RectTransform>()) continue;
+            // A toggle draws its own box.
+            if ((!c.GetComponent<Graphic>() && !c.GetComponent<Toggle>()) || !c.GetComponent<RectTransform>()) continue;
             const std::optional<Rect> r = w.ui->ScreenRectOf(c);
             ASSERT_TRUE(r) << c.name;
             EXPECT_GE(r->x, -0.5f) << c.name;

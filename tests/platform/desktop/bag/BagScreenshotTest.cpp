@@ -77,9 +77,9 @@ TEST(BagWindow, ShopShowsTheCentredOfferItsPriceAndTheBuyButton) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         const PixelImage shot = Shoot("shop-" + std::to_string(s.w), s, "at 6 click Bag Button\nat 6.1 click Shop Tab\n", 700);
         ASSERT_EQ(shot.width, s.w);
-        // The balls offer in the centre: the ball icon's red top half.
-        auto red = [](Color32 c) { return Near(c, 226, 59, 59, 30); };
-        EXPECT_GT(CountIn(shot, PixelX(s, -90), PixelY(s, 260), PixelX(s, 90), PixelY(s, 150), +red), 400);
+        // The balls offer in the centre: the ball icon's teal body.
+        auto teal = [](Color32 c) { return Near(c, 43, 179, 163, 30); };
+        EXPECT_GT(CountIn(shot, PixelX(s, -90), PixelY(s, 260), PixelX(s, 90), PixelY(s, 150), +teal), 400);
         // The coin beside the price, and the light Buy button below.
         auto gold = [](Color32 c) { return Near(c, 242, 194, 48, 30); };
         EXPECT_GT(CountIn(shot, PixelX(s, 105), PixelY(s, -125), PixelX(s, 155), PixelY(s, -175), +gold), 50);
