@@ -4,6 +4,7 @@
 #include "economy/Bag.h"
 #include "economy/Boxes.h"
 #include "economy/EconomyCatalogue.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,21 @@
 using namespace BagWidgets;
 
 namespace {
+
+// The box at rest, and "Open": a squeeze and a pop back over half a second (unscaled, so that it
+// plays in a paused game too).
+std::shared_ptr<const AnimatorController> BoxController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Open", AnimatorParameterType::Trigger}};
+    AnimationCurve3 pop;
+    pop.path = "";
+    pop.property = AnimatedProperty::LocalScale;
+    pop.keys = {{0.0f, Vector3::one()}, {0.15f, Vector3(1.15f, 0.8f, 1.0f)}, {0.3f, Vector3(0.9f, 1.2f, 1.0f)},
+                {0.5f, Vector3::one()}};
+    c->states = {{"Idle", {"Idle", 1.0f, true}}, {"Open", {"Open", 0.5f, false, {}, {pop}}, 1.0f, "Idle"}};
+    c->transitions = {{"", "Open", {{AnimatorConditionMode::If, "Open"}}}};
+    return c;
+}
 
 AwardConstruct AwardDisplay(GameObject& page, const std::string& name, float x) {
     AwardConstruct a;
@@ -40,6 +56,10 @@ Boxes* BuildGiftPage(GameObject& page, Bag& bag, const EconomyCatalogue& catalog
     Image* chest = Widget(page, "Gift Box", Vector2(0.0f, 180.0f), Vector2(260.0f, 260.0f))->AddComponent<Image>();
     chest->sprite = art.Icon("Gift");
     chest->raycastTarget = false;
+    auto* anim = chest->gameObject().AddComponent<Animator>();
+    anim->controller = BoxController();
+    anim->updateMode = AnimatorUpdateMode::UnscaledTime;
+    box->box_anim = anim;
 
     const Ref<Boxes> b = box;
     const Ref<Bag> owner = &bag;

@@ -57,6 +57,7 @@ TEST(BagScreen, TheBagIsWiredToEveryPanelTextAndTableTheScreensNeed) {
     Boxes* box = w.Find<Boxes>();
     ASSERT_TRUE(box);
     EXPECT_EQ(bag->box.get(), box);
+    EXPECT_TRUE(box->box_anim) << "the box's open animation";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(box->awards[i].name_of_award, c.loot_box[i].name);
         EXPECT_FLOAT_EQ(box->awards[i].chance_of_award, c.loot_box[i].chance);
