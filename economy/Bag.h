@@ -244,6 +244,8 @@ private:
     void Text_Gifts();
     void Text_Stats();
     void ShowPanel(const Ref<GameObject>& panel);
+    // The coins cover `price` (0 or more); otherwise the not-enough-money panel shows.
+    bool CoversPrice(int price);
     // Shows a rewarded video for the reward `reward`; a refusal clears it and tells the player.
     void RequestRewarded(const std::string& reward);
     void AdvertUnavailable();
