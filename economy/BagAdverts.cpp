@@ -94,6 +94,8 @@ void Bag::ResetAwardsList() {
 }
 
 void Bag::What_Method_Use(const std::string& name, int count) {
+    // An award takes nothing away: a count below 1 (a fault in a table) grants nothing.
+    if (count <= 0) return;
     if (name == "Balls") IncreaseCountBalls(count);
     else if (name == "Eggs") Egs_Set(count);
     else if (name == "Coins") SetCoins(count);

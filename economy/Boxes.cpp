@@ -66,7 +66,7 @@ void Boxes::CheckOnOff() {
 Award Boxes::GenerateAward() const { return GenerateAward(awards); }
 
 void Boxes::WhatDoWithAward(const std::string& name, const std::shared_ptr<Sprite>& /*sprite*/, int count) {
-    if (!bag) return;
+    if (!bag || count <= 0) return;
     // "Points" come only from fights.
     if (name == "Balls") bag->IncreaseCountBalls(count);
     else if (name == "Eggs") bag->Egs_Set(count);

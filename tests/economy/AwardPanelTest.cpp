@@ -85,10 +85,14 @@ TEST_F(AwardPanel, AnOpenPanelIsGrantedAsOkWouldWhenTheGamePausesOrCloses) {
     EXPECT_EQ(bag_->GetCountGifts(), 2);
 }
 
-TEST_F(AwardPanel, UnknownAwardNamesGrantNothing) {
+TEST_F(AwardPanel, UnknownAwardNamesAndNegativeCountsGrantNothing) {
     Bag& bag = *ReadyBag();
     bag.What_Method_Use("Gems", 50);
     bag.What_Method_Use("coins", 50);
     EXPECT_EQ(bag.GetCountCoins(), 0);
+    // Nor does a negative count take anything away.
+    bag.SetCoins(30);
+    bag.What_Method_Use("Coins", -20);
+    EXPECT_EQ(bag.GetCountCoins(), 30);
     EXPECT_EQ(bag.GetCountBalls(), 5);
 }
