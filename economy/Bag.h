@@ -11,13 +11,17 @@
 #include "economy/Award.h"
 #include "economy/Counter.h"
 #include "economy/RosterView.h"
+#include "world/Vector3i.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/math/Vector3.h"
 #include "platform/routine/Routine.h"
 #include "platform/services/InterstitialListener.h"
 #include "platform/services/RewardedVideoListener.h"
 
 class Boxes;
+class Map;
+class Transform;
 class Button;
 class Canvas;
 class EnergyScript;
@@ -52,9 +56,11 @@ public:
         std::function<void()> ReloadCreatureStats;
         // Evolve_This_Moblet on the creature out.
         std::function<void()> EvolveCreature;
-        // The summon itself (aim with GetCursor, create the species' template at the aimed cell,
-        // register it with the player controller): the player's creature plugs in here.
-        std::function<void(const std::string& name)> SummonCreature;
+        // The summon itself: create the species' template (evolved or not) at `position` (the
+        // aimed cell, half a unit down), unrotated, register it with the player controller and
+        // give it this bag, the player, the map, its name and stats. The player's creature plugs
+        // in here.
+        std::function<void(const std::string& name, Vector3 position)> SummonCreature;
         // The player controller's revive-in-battle buttons.
         std::function<void()> OnResButtonClick;
         std::function<void()> OnOkClick;
@@ -63,6 +69,8 @@ public:
     };
 
     // --- roster half: editor fields ---
+    Ref<Transform> cameraTrans;    // the player's camera, for aiming the summon
+    Ref<Map> map;                  // found at start
     Ref<Canvas> snaredex;          // the bag screen
     Ref<Canvas> cf_2;              // the touch controls, shown again when the bag closes
     Ref<GameObject> panel_RewardedHealMoblet;
@@ -141,6 +149,9 @@ public:
     std::shared_ptr<Sprite> get_ClassSpriteAtName(const std::string& name) const;
     // Sprite index: species index, + 9 when evolved; -1 for another name.
     int get_tikkit_at_name(const std::string& name) const;
+    // The aimed cell as the builder aims (up to 10 units along this bag's camera): the block hit
+    // when `inside`, else the empty cell before its face; none without a camera, map or hit.
+    std::optional<Vector3i> GetCursor(bool inside) const;
 
     // --- roster half, bound to controls ---
     void OnBag();

@@ -6,6 +6,8 @@
 
 #include "creatures/Serial.h"
 #include "economy/Boxes.h"
+#include "player/Builder.h"
+#include "world/Map.h"
 #include "platform/core/GameObject.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Button.h"
@@ -32,6 +34,7 @@ void Bag::InitialiseRoster() {
     canv_this = GetComponent<Canvas>();
     index_summon = -1;
     now_button_bag = -1;
+    if (!map) map = FindObjectOfType<Map>();
     Serial serial;
     for (int k = 0; k < kButtons; ++k) {
         GameObject* button = buttons_array_bag[k];
@@ -92,6 +95,13 @@ std::shared_ptr<Sprite> Bag::get_ClassSpriteAtName(const std::string& name) cons
     if (name == "Bat" || name == "Whisp" || name == "Waterboy") return classes_sp[1];
     if (name == "Bee" || name == "Charm" || name == "Gloomer") return classes_sp[2];
     return nullptr;
+}
+
+std::optional<Vector3i> Bag::GetCursor(bool inside) const {
+    const Transform* cam = cameraTrans.get();
+    const Map* m = map.get();
+    if (!cam || !m) return std::nullopt;
+    return Builder::CursorFrom(*m, *cam, inside);
 }
 
 int Bag::get_tikkit_at_name(const std::string& name) const {
@@ -217,6 +227,7 @@ void Bag::Summon() {
         Destroy(tutorials[8].get());
         tutorials[8].reset();
     }
+    const std::optional<Vector3i> cell = GetCursor(false);
     const std::string name = serial.Is_Tikkit_Inv_Active(index_summon);
     if (name.empty()) return;
     if (!serial.is_ALIVE(index_summon)) {
@@ -225,7 +236,9 @@ void Bag::Summon() {
         return;
     }
     const bool creatureOut = pAI.CurrentCreatureName && !pAI.CurrentCreatureName().empty();
-    if (!creatureOut && pAI.SummonCreature) pAI.SummonCreature(name);
+    if (cell && !creatureOut && pAI.SummonCreature)
+        pAI.SummonCreature(name, Vector3(static_cast<float>(cell->x), static_cast<float>(cell->y) - 0.5f,
+                                         static_cast<float>(cell->z)));
 }
 
 void Bag::on_ResButonInBagClick() { ShowPanel(panel_RewardedHealMoblet); }

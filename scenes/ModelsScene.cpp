@@ -65,7 +65,7 @@ void BindInventoryToBuilder(InventoryGUI& inventory, Builder& builder) {
 
 // The bag hears of the end of loading and of every pause; the player's creature plugs into
 // bag.pAI when it exists.
-void BindBag(const BagScreen& screen, WorldGenerator& generator, GUIManager& manager) {
+void BindBag(const BagScreen& screen, WorldGenerator& generator, GUIManager& manager, Camera& camera) {
     const Ref<Bag> b = screen.bag;
     generator.bag.GameIsStart = [b] {
         if (b) b->GameIsStart();
@@ -74,6 +74,7 @@ void BindBag(const BagScreen& screen, WorldGenerator& generator, GUIManager& man
         if (b) b->Pause(paused);
     };
     screen.bag->pAI.SetAutoJump = [](bool on) { CharacterInputController::SetAutoJump(on); };
+    screen.bag->cameraTrans = &camera.transform();
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void BuildModelsScene(Scene& scene) {
     auto* notice = gui->AddComponent<SaveNotice>();
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;
-    BindBag(BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default()), *generator, *manager);
+    BindBag(BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default()), *generator, *manager, *player.camera);
     scene.EndBuild();
 }
 

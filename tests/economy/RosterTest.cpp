@@ -5,6 +5,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "world/Atlas.h"
+#include "world/BlockSet.h"
+#include "world/Cube.h"
+#include "world/Map.h"
 #include "tests/economy/EconomyFixture.h"
 
 class Roster : public EconomyTest {
@@ -81,7 +85,7 @@ TEST_F(Roster, AnEmptyRosterShowsNoButtonSelectsNothingAndItsActionsDoNothing) {
     bag.On_UP_Button_0();
     bag.StatsIncreaseButtons(0);
     std::string summoned;
-    bag.pAI.SummonCreature = [&](const std::string& n) { summoned = n; };
+    bag.pAI.SummonCreature = [&](const std::string& n, Vector3) { summoned = n; };
     bag.Select_Button();
     bag.Summon();
     // With no selection a stat point is refused without being spent.
@@ -200,12 +204,32 @@ TEST_F(Roster, ReviveForEggsNeedsThreeEggsAndADeadCreature) {
 
 TEST_F(Roster, SummonChoosesALivingCreatureAndOpensTheRevivePanelForADeadOne) {
     Bag& bag = *MakeRosterBag();
+    // A stone 3 cells ahead of the camera: the aimed empty cell is the one before its face.
+    Atlas atlas;
+    atlas.name = "Opaque";
+    Cube stone;
+    stone.name = "Stone";
+    stone.atlas = &atlas;
+    scene().BeginBuild();
+    auto* set = scene().CreateObject("Blocks")->AddComponent<BlockSet>();
+    set->atlases = {&atlas};
+    set->blockSet = {&stone};
+    scene().EndBuild();
+    bag.map = scene().CreateObject("Map")->AddComponent<Map>();
+    bag.map->SetBlock(&stone, 0, 5, 3);
+    GameObject* camera = scene().CreateObject("Camera");
+    camera->transform().SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    bag.cameraTrans = &camera->transform();
     Catch("Gloomer");
     Catch("Waterboy");
     std::string summoned;
+    Vector3 at;
     bool out = false;
     bag.pAI.CurrentCreatureName = [&] { return out ? std::string("Gloomer") : std::string(); };
-    bag.pAI.SummonCreature = [&](const std::string& n) { summoned = n; };
+    bag.pAI.SummonCreature = [&](const std::string& n, Vector3 p) {
+        summoned = n;
+        at = p;
+    };
     bag.OnButton_1(1);
     bag.Select_Button();
     EXPECT_TRUE(summonImage_->gameObject().activeSelf());
@@ -214,6 +238,13 @@ TEST_F(Roster, SummonChoosesALivingCreatureAndOpensTheRevivePanelForADeadOne) {
     EXPECT_EQ(summonImage_->sprite, small_[8]);
     bag.Summon();
     EXPECT_EQ(summoned, "Waterboy");
+    EXPECT_EQ(at, Vector3(0.0f, 4.5f, 2.0f));
+    // With nothing aimed within 10 units, nothing.
+    summoned.clear();
+    camera->transform().SetForward(Vector3(1.0f, 0.0f, 0.0f));
+    bag.Summon();
+    EXPECT_EQ(summoned, "");
+    camera->transform().SetForward(Vector3(0.0f, 0.0f, 1.0f));
     // With a creature already out, nothing.
     summoned.clear();
     out = true;

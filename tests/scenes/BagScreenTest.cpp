@@ -10,6 +10,7 @@
 #include "economy/EnergyScript.h"
 #include "economy/ShopScript.h"
 #include "economy/snaredex.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -38,6 +39,8 @@ TEST(BagScreen, TheBagIsWiredToEveryPanelTextAndTableTheScreensNeed) {
         EXPECT_TRUE(bag->sprite_tikkits[k] && bag->sprite_tikkits[k + 9] && bag->sprite_tikkits_full[k + 9]);
     }
     EXPECT_TRUE(bag->image_summoned);
+    EXPECT_EQ(bag->cameraTrans.get(), &Camera::main()->transform());
+    EXPECT_TRUE(bag->map) << "found at start";
     EXPECT_TRUE(bag->canv_this);
     ASSERT_TRUE(bag->es);
     EXPECT_EQ(bag->es->text_enrgy->text, "5");
