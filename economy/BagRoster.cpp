@@ -9,6 +9,7 @@
 #include "player/Builder.h"
 #include "world/Map.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
