@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // Coins, balls, eggs, gifts, stat points and energy are each one of these. Every change is held
 // inside [min, max] (never wrapping) and written to the store at once; Load reads the stored
@@ -9,7 +10,7 @@
 // unreadable text is kept) so that nothing a player or a fault left there is lost silently.
 class Counter {
 public:
-    struct Spec {
+    struct Definition {
         std::string key;
         int min = 0;
         int max = 0;
@@ -22,15 +23,15 @@ public:
     // which every counter text shows in full and no sum of two counts can overflow.
     static constexpr int kMaxCount = 999'999'999;
 
-    explicit Counter(Spec spec) : spec_(std::move(spec)), value_(spec_.initial) {}
+    explicit Counter(Definition definition) : def_(std::move(definition)), value_(def_.initial) {}
 
-    // Reads the key: absent gives the initial value (stored when the spec says so); a value
+    // Reads the key: absent gives the initial value (stored when the definition says so); a value
     // outside the range is clamped, stored clamped, and the old number kept aside. Answers
     // whether the key was present.
     bool Load();
 
     int value() const { return value_; }
-    const Spec& spec() const { return spec_; }
+    const Definition& definition() const { return def_; }
     bool Has(int n) const { return value_ >= n; }
 
     // value + n held inside the range; stores. Answers the change actually made.
@@ -44,6 +45,6 @@ public:
     static int SaturatingAdd(int a, int b, int lo, int hi);
 
 private:
-    Spec spec_;
+    Definition def_;
     int value_;
 };
