@@ -111,7 +111,7 @@ TEST_F(EconomyTest, InGamePauseCreditsEachMinuteOnce) {
     // A second resume (Escape after the pause button) credits nothing more.
     bag_->Pause(false);
     EXPECT_EQ(energy_->count_of_energy, 3);
-    // The point under way had waited 100 s before the pause... but a credited gap starts it afresh.
+    // A gap that gave points starts the next one afresh: 160 s from the resume.
     StepSeconds(159.0);
     EXPECT_EQ(energy_->count_of_energy, 3);
     StepSeconds(1.1);
