@@ -9,7 +9,8 @@
 // Keys keep their insertion order in the file; values are numbers, flags, texts or number lists.
 class Report {
 public:
-    using Value = std::variant<double, long long, bool, std::string, std::vector<double>>;
+    // A map is written as an object of counts (adverts shown by kind).
+    using Value = std::variant<double, long long, bool, std::string, std::vector<double>, std::map<std::string, long long>>;
 
     void Set(const std::string& key, Value v);
     std::string ToJson() const;

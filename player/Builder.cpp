@@ -175,8 +175,12 @@ std::optional<Vector3i> Builder::GetCursor(bool inside) const {
     const Transform* cam = cameraTrans.get();
     const Map* m = map.get();
     if (!cam || !m) return std::nullopt;
-    const Ray ray(cam->position(), cam->forward());
-    const std::optional<Vector3> hit = MapRayIntersection::Intersection(*m, ray, kAimDistance);
+    return CursorFrom(*m, *cam, inside);
+}
+
+std::optional<Vector3i> Builder::CursorFrom(const Map& map, const Transform& camera, bool inside) {
+    const Ray ray(camera.position(), camera.forward());
+    const std::optional<Vector3> hit = MapRayIntersection::Intersection(map, ray, kAimDistance);
     if (!hit) return std::nullopt;
     const Vector3 p = inside ? *hit + ray.direction * kAimNudge : *hit - ray.direction * kAimNudge;
     return Vector3i(Mathf::RoundToInt(p.x), Mathf::RoundToInt(p.y), Mathf::RoundToInt(p.z));

@@ -81,6 +81,8 @@ public:
     // The aimed cell: just inside the block hit (inside) or just in front of its face, within
     // kAimDistance of the camera along its forward direction; none without a hit.
     std::optional<Vector3i> GetCursor(bool inside) const;
+    // The same aim from any camera (the bag's summon aims as the builder does).
+    static std::optional<Vector3i> CursorFrom(const Map& map, const Transform& camera, bool inside);
     // The horizontal facing of `direction`: along z when |z| >= |x|, else along x.
     static BlockDirection GetDirection(Vector3 direction);
     static int32_t DirectionSerialize(BlockDirection direction);

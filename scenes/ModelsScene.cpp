@@ -7,6 +7,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "economy/Bag.h"
+#include "economy/EconomyCatalogue.h"
+#include "player/CharacterInputController.h"
+#include "scenes/BagScreen.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/WorldHud.h"
@@ -59,6 +63,20 @@ void BindInventoryToBuilder(InventoryGUI& inventory, Builder& builder) {
     };
 }
 
+// The bag hears of the end of loading and of every pause; the player's creature plugs into
+// bag.pAI when it exists.
+void BindBag(const BagScreen& screen, WorldGenerator& generator, GUIManager& manager, Camera& camera) {
+    const Ref<Bag> b = screen.bag;
+    generator.bag.GameIsStart = [b] {
+        if (b) b->GameIsStart();
+    };
+    manager.bag.Pause = [b](bool paused) {
+        if (b) b->Pause(paused);
+    };
+    screen.bag->pAI.SetAutoJump = [](bool on) { CharacterInputController::SetAutoJump(on); };
+    screen.bag->cameraTrans = &camera.transform();
+}
+
 }  // namespace
 
 void BuildModelsScene(Scene& scene) {
@@ -100,6 +118,7 @@ void BuildModelsScene(Scene& scene) {
     auto* notice = gui->AddComponent<SaveNotice>();
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;
+    BindBag(BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default()), *generator, *manager, *player.camera);
     scene.EndBuild();
 }
 

@@ -71,6 +71,7 @@ private:
     std::string PointStep(const Words& w, size_t at, ScriptedInputEvent& e, float limit);
     std::string MouseStep(const Words& w, ScriptedInputEvent& e);
     std::string TouchStep(const Words& w, ScriptedInputEvent& e);
+    std::string ClockStep(const Words& w, ScriptedInputEvent& e);
 
     std::set<int> fingers_down_;
 };
@@ -103,8 +104,15 @@ std::string LineParser::Parse(const Words& w, ScriptedInputEvent& e) {
     }
     if (action == "mouse") return MouseStep(w, e);
     if (action == "touch") return TouchStep(w, e);
+    if (action == "click") {
+        if (w.size() < 4) return "click needs an object name";
+        e.action = ScriptedInputAction::Click;
+        e.name = Join(w, 3, w.size());
+        return "";
+    }
+    if (action == "clock") return ClockStep(w, e);
     return "unknown action " + Quoted(action) +
-           " (axis, press, release, tap, key, keydown, keyup, look, cursor, mouse, touch)";
+           " (axis, press, release, tap, key, keydown, keyup, look, cursor, mouse, touch, click, clock)";
 }
 
 std::string LineParser::NamedStep(const Words& w, ScriptedInputEvent& e, ScriptedInputAction action) {
@@ -179,6 +187,20 @@ std::string LineParser::TouchStep(const Words& w, ScriptedInputEvent& e) {
     }
     if (w.size() != 7) return "touch " + std::string(phase) + " needs a position x y";
     return PointStep(w, 5, e, InputScriptLimits::kMaxPixels);
+}
+
+std::string LineParser::ClockStep(const Words& w, ScriptedInputEvent& e) {
+    if (w.size() != 6) return "clock needs a day, an hour and a minute";
+    const auto day = Integer(w[3]);
+    if (!day || *day < 1 || *day > 31) return "clock day must be 1-31, got " + Quoted(w[3]);
+    const auto hour = Integer(w[4]);
+    if (!hour || *hour < 0 || *hour > 23) return "clock hour must be 0-23, got " + Quoted(w[4]);
+    const auto minute = Integer(w[5]);
+    if (!minute || *minute < 0 || *minute > 59) return "clock minute must be 0-59, got " + Quoted(w[5]);
+    e.action = ScriptedInputAction::Clock;
+    e.index = *day;
+    e.value = {static_cast<float>(*hour), static_cast<float>(*minute)};
+    return "";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // ScriptInputSource.h -- plays a timeline of scripted input, from a text file or built in code.
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,4 +66,6 @@ private:
     std::set<KeyCode> fresh_keys_, tapped_keys_;
     std::set<int> fresh_mouse_, tapped_mouse_;
     Vector2 look_;
+    std::vector<std::string> clicks_;
+    std::optional<std::array<int, 3>> clock_;
 };

@@ -23,6 +23,8 @@ enum class ScriptedInputAction {
     TouchMoved,
     TouchEnded,
     TouchCanceled,
+    Click,          // name: the interface control on the object of that name, clicked once
+    Clock,          // index: day of the month, value: (hour, minute) of the device clock from then on
 };
 
 struct ScriptedInputEvent {

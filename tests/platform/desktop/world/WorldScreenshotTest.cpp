@@ -3,7 +3,6 @@
 // continue.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/PixelImage.h"
+#include "tests/platform/desktop/GameShot.h"
 
 namespace {
 
@@ -52,21 +52,8 @@ PixelImage Play(const std::vector<std::string>& start, const std::string& save, 
     const std::string path = keep ? (fs::path(keep) / (name + ".png")).string() : shot;
     std::vector<std::string> args = {BLOCKWILD_EXE};
     args.insert(args.end(), start.begin(), start.end());
-    for (const std::string& a : {std::string("--save-dir"), save, std::string("--frames"), std::to_string(frames),
-                                 std::string("--screenshot"), path})
-        args.push_back(a);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execv(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "blockwild ended with status " << status;
-    return PixelImage::ReadPng(path);
+    args.insert(args.end(), {"--save-dir", save, "--frames", std::to_string(frames), "--screenshot", path});
+    return RunForShot(std::move(args), path);
 }
 
 // Runs a new world of size 3 with a fixed seed in a fresh save directory and keeps the last
