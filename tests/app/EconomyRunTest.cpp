@@ -15,10 +15,9 @@ const char* kSession =
     "at 6.2 click Shop Tab\n"
     "at 6.5 click Watch For Coins\n"
     "at 7 click Buy Button\n"          // 150 coins: 5 balls for 100
-    "at 7.5 click Gift Tab\n"
-    "at 8 click Open Gift\n"
-    "at 8.5 click Gift OK\n"
     "at 9 click Close Bag\n";
+// The gift is left shut: what it grants depends on every random draw before it (the loot-box
+// tests check its table).
 
 }  // namespace
 
@@ -31,8 +30,8 @@ TEST(EconomyRun, AShopSessionReportsTheCountersAndTheAdvertsShown) {
     DeviceClock::UseSystemClock();
     const auto r = ReadJson(dir / "r.json");
     EXPECT_EQ(r.at("coins").get<int>(), 50);
-    EXPECT_GE(r.at("balls").get<int>(), 10);   // 5 + 5 bought, and whatever the gift gave
-    EXPECT_EQ(r.at("gifts").get<int>(), 0);
+    EXPECT_EQ(r.at("balls").get<int>(), 10);   // 5 + 5 bought
+    EXPECT_EQ(r.at("gifts").get<int>(), 1);    // the first gift, unopened
     EXPECT_EQ(r.at("stat_points").get<int>(), 0);
     EXPECT_EQ(r.at("energy").get<int>(), 5);
     EXPECT_EQ(r.at("adverts_shown").at("rewarded").get<int>(), 1);
