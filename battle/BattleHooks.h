@@ -46,6 +46,10 @@ struct BattleHooks {
     std::function<void(GameObject* summoned)> VanishSummoned;
     std::function<void()> ClearOkoloPlayer;
 
+    // --- watchers: the fight HUD and the arena harness's record ---
+    // A hit that took HP: the fighter hit and the damage.
+    std::function<void(const MobletEnemy& hit, float damage)> Damaged;
+
     // --- the world generator ---
     // A fighter's transform, so that the world is built around it.
     std::function<void(Transform* fighter)> RegisterFighter;

@@ -34,7 +34,10 @@ void Battled::Start() {
     const float start_hp = so ? so->_startHP : 100.0f;
     const float h = GrowPerPoint(start_hp, HpGrowthPercent(), stats.GetHealth());
     HP_enemy = max_HP = h;
-    if (ProgressBar* bar = pbp.get()) bar->Set(h, h);
+    if (ProgressBar* bar = pbp.get()) {
+        bar->Set(h, h);
+        if (const MobletEnemy* own = pe.get()) bar->SetPortrait(own->portrait);
+    }
     anim = GetComponentInChildren<Animator>(true);
     motor = GetComponent<CharacterMotor>();
     map = FindObjectOfType<Map>();
@@ -175,6 +178,7 @@ void Battled::GetDamaged(float damage) {
     if (ShieldAbsorbs()) return;
     HP_enemy = HP_enemy - damage;
     if (ProgressBar* bar = pbp.get()) bar->Set(HP_enemy, max_HP);
+    if (const MobletEnemy* own = pe.get(); own && own->hooks && own->hooks->Damaged) own->hooks->Damaged(*own, damage);
     if (HP_enemy <= 0.0f) {
         lose = true;
         Debug::Log(std::string(WhosBotName(wh)) + " lose");
@@ -266,6 +270,18 @@ Vector3 Battled::OpponentPosition() const {
 
 float Battled::DistanceToOpponent() const { return Vector3::Distance(OpponentPosition(), transform().position()); }
 
+TypeMoblet Battled::OpponentType() const {
+    const MobletEnemy* other = pe_oponent.get();
+    const Battled* f = other ? other->fighter() : nullptr;
+    return f && f->scriptable_obj ? f->scriptable_obj->type : TypeMoblet::mili;
+}
+
+bool Battled::BlockAhead(const Transform* from, float length) const {
+    const Map* m = map.get();
+    if (!from || !m || !(length > 0.0f)) return false;
+    return MapRayIntersection::Intersection(*m, Ray(from->position(), from->forward()), length).has_value();
+}
+
 bool Battled::HeightTest(float h) const { return std::fabs(OpponentPosition().y - transform().position().y) < h; }
 
 float Battled::GroundUnderOpponent() const {
@@ -323,7 +339,12 @@ Routine Battled::rotate() {
 Routine Battled::setStan() {
     state_this = state_enemy::stanned;
     dont_attack = true;
-    if (Animator* a = anim.get()) a->SetBool("Stan", true);
+    if (Animator* a = anim.get()) {
+        a->SetBool("Stan", true);
+        // An attack whose clip has not begun is lost with the stun, as one the stun cut off is.
+        a->ResetTrigger("Attack");
+        a->ResetTrigger("AoeAttack");
+    }
     co_await WaitForSeconds(kStunSeconds);
     if (Animator* a = anim.get()) a->SetBool("Stan", false);
     state_this = go_escape ? state_enemy::escape : state_enemy::pursue;

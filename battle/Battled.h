@@ -114,6 +114,10 @@ public:
     void TurnToward(Vector3 p, float t);
     Vector3 OpponentPosition() const;
     float DistanceToOpponent() const;
+    // The opponent's species kind (mili without one).
+    TypeMoblet OpponentType() const;
+    // Whether a ray of `length` from `from` along its forward direction meets a block.
+    bool BlockAhead(const Transform* from, float length) const;
     // |opponent y − own y| < h.
     bool HeightTest(float h) const;
     // The ground under the opponent's column, or its own height when that is lower.
