@@ -8,10 +8,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/BoxCollider.h"
 
-void DelayedBlast::Awake() {
-    bc = GetComponent<BoxCollider>();
-    StartCoroutine(Timeline());
-}
+void DelayedBlast::Awake() { bc = GetComponent<BoxCollider>(); }
+
+// From the first frame rather than at creation, so that the waits are the ones given after it.
+void DelayedBlast::Start() { StartCoroutine(Timeline()); }
 
 void DelayedBlast::OnTriggerEnter(Collider& other) {
     const BoxCollider* box = bc.get();

@@ -7,7 +7,7 @@
 class BoxCollider;
 class MobletEnemy;
 
-// At creation waits time_delay − time_destroy seconds (at least 0), keeps its box on for
+// From its first frame waits time_delay − time_destroy seconds (at least 0), keeps its box on for
 // time_destroy seconds, then off for 1 s and destroys its object. While the box is on, the
 // target's object entering it is hit once (Hit).
 class DelayedBlast : public Component {
@@ -17,6 +17,7 @@ public:
     float time_destroy = 0.5f;   // template, seconds
 
     void Awake() override;
+    void Start() override;
     void OnTriggerEnter(Collider& other) override;
 
 protected:

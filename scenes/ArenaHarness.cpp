@@ -119,6 +119,7 @@ void ArenaHarness::BeginFight(const ArenaFighter& player, const ArenaFighter& en
     pe_enemy->bs = arena;
     player_ = p;
     enemy_ = e;
+    arena_ = arena;
 }
 
 bool ArenaHarness::Step() {

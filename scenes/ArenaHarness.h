@@ -11,6 +11,7 @@
 
 class Engine;
 class GameObject;
+class BattleSphere;
 class Map;
 class Scene;
 
@@ -51,6 +52,8 @@ public:
     Scene& scene();
     ArenaReferee& referee() { return *referee_; }
     const FightHud& hud() const { return hud_; }
+    Map* map() const { return map_; }
+    BattleSphere* arena() const { return arena_.get(); }
     GameObject* playerFighter() const { return player_.get(); }
     GameObject* enemyFighter() const { return enemy_.get(); }
     // Ground height (top cell's y + 0.5) at a column.
@@ -64,4 +67,5 @@ private:
     Map* map_ = nullptr;
     FightHud hud_;
     Ref<GameObject> player_, enemy_;
+    Ref<BattleSphere> arena_;
 };
