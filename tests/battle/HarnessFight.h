@@ -1,4 +1,4 @@
-// HarnessFight.h -- one fight of the arena harness, paused after its first frame for a test to poke.
+// HarnessFight.h -- one fight of the arena harness, paused after its first physics step for a test to poke.
 #pragma once
 
 #include <string>
@@ -23,6 +23,8 @@ struct HarnessFight {
         : h(ArenaGround::flat, 1) {
         h.referee().roster_count = roster_count;
         h.BeginFight({Species(player_species), false, player_stats}, {Species(enemy_species), false, enemy_stats}, seed);
+        // Two frames: start-up, and the first physics step (every 0.02 s) with its trigger contacts.
+        h.Step();
         h.Step();
         player = h.playerFighter()->GetComponent<Battled>();
         enemy = h.enemyFighter()->GetComponent<Battled>();
