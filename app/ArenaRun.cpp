@@ -116,6 +116,7 @@ int RunArena(const Options& o) {
             if (!o.screenshot.empty()) wo.fixedFrameSeconds = ArenaHarness::kFrameSeconds;
             if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
             window.Attach(harness.engine());
+            harness.ShowGround();
         }
 #endif
         long frames = 0;

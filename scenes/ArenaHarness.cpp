@@ -19,6 +19,9 @@
 #include "scenes/BattleTemplates.h"
 #include "world/BlockCatalogue.h"
 #include "world/BlockSet.h"
+#include "world/Chunk.h"
+#include "world/ChunkSunLightComputer.h"
+#include "world/ColumnMap.h"
 #include "world/Map.h"
 
 namespace {
@@ -70,6 +73,21 @@ ArenaHarness::ArenaHarness(ArenaGround ground, uint64_t ground_seed) : engine_(s
 }
 
 ArenaHarness::~ArenaHarness() = default;
+
+void ArenaHarness::ShowGround() {
+    const int lo = -kHalfWidth >> 4, hi = kHalfWidth >> 4;
+    ColumnMap columns;
+    for (int cz = lo; cz <= hi; ++cz)
+        for (int cx = lo; cx <= hi; ++cx) {
+            columns.SetBuilt(cx, cz);
+            ChunkSunLightComputer::ComputeRays(*map_, cx, cz);
+            ChunkSunLightComputer::Scatter(*map_, columns, cx, cz);
+        }
+    const int rows = map_->GetChunks().GetMaxY();
+    for (int cz = lo; cz <= hi; ++cz)
+        for (int cx = lo; cx <= hi; ++cx)
+            for (int cy = 0; cy < rows; ++cy) map_->SetDirty(Vector3i(cx, cy, cz));
+}
 
 Scene& ArenaHarness::scene() { return *engine_->scenes().active(); }
 

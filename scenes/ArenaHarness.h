@@ -48,6 +48,10 @@ public:
     bool Step();
     FightRecord EndFight();
 
+    // Lights the ground and has its chunks meshed in the next frame, for a window to draw it
+    // (headless runs skip the cost).
+    void ShowGround();
+
     Engine& engine() { return *engine_; }
     Scene& scene();
     ArenaReferee& referee() { return *referee_; }
