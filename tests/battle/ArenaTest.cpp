@@ -184,6 +184,20 @@ TEST(MobletEnemy, ABeatenOpponentShrinksToATenthThenTheArenaEnds) {
                         "okolo cleared", "fight end"}));
 }
 
+TEST(ArenaHarness, FightsOnHillyGroundEndSoundly) {
+    ArenaHarness h(ArenaGround::hilly, 3);
+    const char* species[3] = {"Bee", "Bulb", "Bat"};
+    for (int k = 0; k < 9; ++k) {
+        const FightRecord r = h.RunFight({Species(species[k / 3]), k % 2 == 1, {2, 2, 2, false}},
+                                         {Species(species[k % 3]), false, {2, 2, 2, false}}, 50 + static_cast<uint64_t>(k));
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(r.non_finite);
+        EXPECT_FALSE(r.fighter_left_behind);
+        EXPECT_TRUE(r.winner != "none" || r.capped || r.left_arena);
+        EXPECT_GT(r.damage_events, 0);
+    }
+}
+
 TEST(EndCamera, AWalledInLoserTurnsAtMostAFullCircle) {
     HarnessFight f("Bee", "Bulb");
     Log log;
