@@ -40,11 +40,7 @@ void AImilli::PursueStep() {
     LookAtFlat(OpponentPosition());
     if (CharacterMotor* m = motor.get()) m->apply_jumping_inMotor = true;
     Move(use_Aoe ? Vector3::zero() : transform().forward());
-    if (kd_on_aoe) return;
-    if (DistanceToOpponent() < 10.0f && !use_Aoe && HeightTest(2.0f)) {
-        Move(Vector3::zero());
-        Anim_AOE();
-    }
+    AreaAttackWhenClose();
 }
 
 void AImilli::AttackStep() {
