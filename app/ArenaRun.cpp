@@ -9,6 +9,7 @@
 #include "app/Report.h"
 #include "creatures/MobletNames.h"
 #include "platform/core/Core.h"
+#include "platform/ui/UISystem.h"
 #include "world/BlockCatalogue.h"
 #include "world/CatalogueError.h"
 
@@ -98,7 +99,10 @@ int RunArena(const Options& o) {
             wo.title = "Blockwild arena";
             if (!o.screenshot.empty()) wo.fixedFrameSeconds = ArenaHarness::kFrameSeconds;
             if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
+            // The HP bars are widgets: the window draws the canvases the UI system keeps.
+            harness.engine().AddSystem(std::make_unique<UISystem>());
             window.Attach(harness.engine());
+            window.SetTouchControlsShown([] { return false; });
             harness.ShowGround();
         }
 #endif
