@@ -99,7 +99,8 @@ Routine AImilli::Charge() {
     }
     Move(Vector3::zero());
     if (Animator* a = anim.get()) a->SetBool("Okolo", true);
-    if ((m = motor.get())) m->moveSpeed = current_move_speed;
+    // A fighter that began fleeing during the charge keeps its flight speed.
+    if ((m = motor.get())) m->moveSpeed = state_this == state_enemy::escape ? current_move_speed / 3.0f : current_move_speed;
     charged = false;
     ShowTrails(false);
 }

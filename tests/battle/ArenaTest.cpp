@@ -162,7 +162,10 @@ TEST(MobletEnemy, CaughtTwiceShrinksOnceToAFifthInTwoSeconds) {
     const Transform& t = f.h.enemyFighter()->transform();
     f.StepSeconds(1.0);
     EXPECT_NEAR(t.localScale().x, 0.6f, 0.02f);
-    f.StepSeconds(1.05);
+    f.StepSeconds(0.9);
+    EXPECT_NEAR(t.localScale().x, 0.24f, 0.02f);
+    EXPECT_EQ(log, Log{"catch"});   // still shrinking
+    f.StepSeconds(0.15);            // 0.2 reached at 2 s
     EXPECT_EQ(log, (Log{"catch", "caught", "awards 0 0", "bot creature death", "fight end", "okolo cleared",
                         "fight end"}));
     EXPECT_FALSE(f.h.arena());

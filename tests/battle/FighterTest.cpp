@@ -273,4 +273,23 @@ TEST(AImilli, FirstChargeComesNoEarlierThanFifteenSeconds) {
     EXPECT_LE(charged_at, 16.0);
 }
 
+TEST(AImilli, AChargeEndingDuringFlightLeavesTheFlightSpeed) {
+    HarnessFight f("Bee", "Bulb");
+    f.Freeze(f.enemy);
+    auto* melee = static_cast<AImilli*>(f.player);
+    for (int frame = 0; frame < 1700 && !melee->charged; ++frame) {
+        if (frame == 1450) {
+            const Transform& me = f.h.playerFighter()->transform();
+            f.h.enemyFighter()->transform().SetPosition(me.position() + me.forward() * 9.0f);
+        }
+        f.StepSeconds(0.01);
+    }
+    ASSERT_TRUE(melee->charged);
+    melee->HP_enemy = 10.0f;   // flees from the next frame on, the charge still running
+    f.StepSeconds(4.5);
+    ASSERT_FALSE(melee->charged);
+    EXPECT_EQ(melee->state_this, state_enemy::escape);
+    EXPECT_NEAR(HarnessFight::Motor(melee).moveSpeed, melee->current_move_speed / 3.0f, 1e-5f);
+}
+
 }  // namespace
