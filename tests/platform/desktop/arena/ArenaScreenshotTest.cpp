@@ -1,0 +1,77 @@
+// ArenaScreenshotTest.cpp -- harness fights in a window: the two HP bars with their portraits, a
+// melee with the cone's particles, and a fireball in flight.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/PixelImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Near(Color32 c, int r, int g, int b, int tolerance = 24) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+// The bars' fills: Color(0.30, 0.80, 0.35) for the player, Color(0.90, 0.30, 0.25) for the
+// opponent; the fireball's core Color(1.0, 0.45, 0.1), unlit.
+bool IsPlayerFill(Color32 c) { return Near(c, 77, 204, 89); }
+bool IsEnemyFill(Color32 c) { return Near(c, 230, 77, 64); }
+bool IsFireCore(Color32 c) { return Near(c, 255, 115, 26, 40); }
+
+PixelImage Shoot(const std::string& name, const std::string& spec, int frames) {
+    const fs::path dir = fs::temp_directory_path() / ("blockwild-arena-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // BLOCKWILD_SHOT_DIR keeps the pictures for a look.
+    const char* keep = std::getenv("BLOCKWILD_SHOT_DIR");
+    const std::string path = keep ? (fs::path(keep) / (name + ".png")).string() : (dir / "shot.png").string();
+    const std::string count = std::to_string(frames);
+    std::vector<const char*> argv = {BLOCKWILD_EXE, "--arena", spec.c_str(), "--frames", count.c_str(),
+                                     "--screenshot", path.c_str(), nullptr};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execv(argv[0], const_cast<char* const*>(argv.data()));
+        std::_Exit(127);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "blockwild ended with status " << status;
+    PixelImage image = PixelImage::ReadPng(path);
+    fs::remove_all(dir);
+    return image;
+}
+
+// Pixels of a kind in the rectangle [x0, x1) × [y0, y1), rows from the top.
+template <class F>
+int Count(const PixelImage& shot, int x0, int x1, int y0, int y1, F is) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += is(shot.PixelAt(x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST(ArenaWindow, AMeleeEmptiesPartOfTheBarsAndAFireballFliesBetweenTheFighters) {
+    // Melee against cone, 7 s in: both bars on the top row, the opponent's partly emptied.
+    const PixelImage melee = Shoot("melee", "player=Bee,enemy=Bulb,player_points=3/3/3,enemy_points=3/3/3,seed=3", 700);
+    ASSERT_EQ(melee.width, 1280);
+    const int player_fill = Count(melee, 200, 620, 40, 100, IsPlayerFill);
+    const int enemy_fill = Count(melee, 660, 1080, 40, 100, IsEnemyFill);
+    EXPECT_GT(player_fill, 1000);
+    EXPECT_GT(enemy_fill, 1000);
+    const int full_bar = 300 * 27;   // about 307 × 27 pixels at this scale
+    EXPECT_LT(enemy_fill, full_bar * 8 / 10);
+
+    // Fireballs against melee: 0.6 s in, the first fireball is between the two.
+    const PixelImage fire = Shoot("fireball", "player=Bat,enemy=Bee,seed=3", 60);
+    EXPECT_GT(Count(fire, 440, 760, 250, 400, IsFireCore), 20);
+    EXPECT_EQ(Count(melee, 440, 760, 250, 400, IsFireCore), 0);
+}
+
+}  // namespace
