@@ -2,19 +2,12 @@
 // melee with the cone's particles, and a fireball in flight.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "platform/desktop/PixelImage.h"
+#include "tests/platform/desktop/ShotOfRun.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool Near(Color32 c, int r, int g, int b, int tolerance = 24) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
@@ -26,26 +19,7 @@ bool IsEnemyFill(Color32 c) { return Near(c, 230, 77, 64); }
 bool IsFireCore(Color32 c) { return Near(c, 255, 115, 26, 40); }
 
 PixelImage Shoot(const std::string& name, const std::string& spec, int frames) {
-    const fs::path dir = fs::temp_directory_path() / ("blockwild-arena-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // BLOCKWILD_SHOT_DIR keeps the pictures for a look.
-    const char* keep = std::getenv("BLOCKWILD_SHOT_DIR");
-    const std::string path = keep ? (fs::path(keep) / (name + ".png")).string() : (dir / "shot.png").string();
-    const std::string count = std::to_string(frames);
-    std::vector<const char*> argv = {BLOCKWILD_EXE, "--arena", spec.c_str(), "--frames", count.c_str(),
-                                     "--screenshot", path.c_str(), nullptr};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execv(argv[0], const_cast<char* const*>(argv.data()));
-        std::_Exit(127);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "blockwild ended with status " << status;
-    PixelImage image = PixelImage::ReadPng(path);
-    fs::remove_all(dir);
-    return image;
+    return ShotOfRun(BLOCKWILD_EXE, "arena-" + name, {"--arena", spec, "--frames", std::to_string(frames)});
 }
 
 // Pixels of a kind in the rectangle [x0, x1) × [y0, y1), rows from the top.
