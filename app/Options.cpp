@@ -92,6 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.window_size = std::make_pair(w, h);
+        } else if (a == "--arena") {
+            if (!value(o.arena)) return r;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;
@@ -119,5 +121,7 @@ const char* UsageText() {
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
            "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
+           "  --arena SPEC       run seeded fights of two fighters in the arena harness instead\n"
+           "                     of the game (SPEC: see README, \"Arena harness\")\n"
            "  --help             show this text\n";
 }

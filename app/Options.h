@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::pair<int, int>> window_size;
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
+    std::string arena;          // --arena SPEC: harness fights instead of the game
 
     static constexpr long kSettleFrames = 100;
     static constexpr long kMaxHeadlessFrames = 1000000;

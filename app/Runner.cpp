@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArenaRun.h"
 #include "app/EngineSetup.h"
 #include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
@@ -94,6 +95,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         return 0;
     }
     if (std::string error = CheckOptionFiles(o); !error.empty()) return Fail(2, error);
+    if (!o.arena.empty()) return RunArena(o);
 
 #ifdef BLOCKWILD_HAS_DESKTOP
     if (!o.headless && !DesktopWindow::DisplayAvailable())

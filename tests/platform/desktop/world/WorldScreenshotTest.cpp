@@ -6,17 +6,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/PixelImage.h"
-#include "tests/platform/desktop/GameShot.h"
+#include "tests/platform/desktop/ShotOfRun.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kWidth = 1280;   // the window's default size
 constexpr int kHeight = 720;
