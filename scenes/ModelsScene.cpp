@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scenes/Minimap.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/WorldHud.h"
@@ -85,6 +86,7 @@ void BuildModelsScene(Scene& scene) {
     generator->loading = hud.loading;
     generator->player = player.body;
     generator->build_sc = player.builder;
+    Minimap::Build(scene, *player.body, *player.camera);
 
     GameObject* gui = scene.CreateObject("GUI");
     GUIManager* manager = gui->AddComponent<GUIManager>();
