@@ -26,6 +26,17 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     return true;
 }
 
+// "WxH", each side from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ParseLong(text.substr(0, x), 64, 8192, w) || !ParseLong(text.substr(x + 1), 64, 8192, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -78,6 +89,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.report)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--window-size") {
+            if (!value(v)) return r;
+            if (!ParseSize(v, o.window_width, o.window_height)) {
+                r.error = "--window-size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not \"" + v + "\"";
+                return r;
+            }
         } else if (a == "--input") {
             if (!value(o.input)) return r;
         } else {
@@ -87,6 +104,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.new_game && o.continue_game) r.error = "--new-game and --continue cannot go together";
     else if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs the window; drop --headless";
+    else if (o.headless && o.window_width > 0) r.error = "--window-size needs the window; drop --headless";
     return r;
 }
 
@@ -105,5 +123,7 @@ const char* UsageText() {
            "                     world of size 3 without one)\n"
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
+           "  --window-size WxH  open the window W by H pixels (default 1280x720; 720x1280 is a\n"
+           "                     phone held upright)\n"
            "  --help             show this text\n";
 }

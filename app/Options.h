@@ -19,6 +19,9 @@ struct Options {
     std::string input;          // scripted input timeline
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
+    // Window size in screen pixels (--window-size WxH); 0 keeps the window's default.
+    int window_width = 0;
+    int window_height = 0;
 
     static constexpr long kSettleFrames = 100;
     static constexpr long kMaxHeadlessFrames = 1000000;

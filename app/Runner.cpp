@@ -142,6 +142,10 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     if (!o.headless) {
         WindowOptions wo;
         if (!o.screenshot.empty()) wo.fixedFrameSeconds = kHeadlessFrameSeconds;
+        if (o.window_width > 0) {
+            wo.width = o.window_width;
+            wo.height = o.window_height;
+        }
         if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
         window.Attach(engine);
         window.SetTouchControlsShown(TouchControlsShown);

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/Minimap.h"
+#include "scenes/GameScenes.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/WorldHud.h"
@@ -106,6 +107,8 @@ void BuildModelsScene(Scene& scene) {
 }
 
 bool TouchControlsShown() {
+    // The menu is pressed directly; sticks and game buttons would only cover it.
+    if (SceneManager::Current().activeName() == kMenuSceneName) return false;
     const Canvas* controls = g_touch_controls.get();
     if (!controls) return true;
     return controls->isActiveAndEnabled();

@@ -19,7 +19,8 @@ void BuildModelsScene(Scene& scene);
 // Where the player stands when no save says otherwise: the builder's default saved position.
 inline const Vector3 kPlayerStart(0.0f, 100.0f, 0.0f);
 
-// Whether the on-screen touch controls are to be shown now: outside the world scene always;
+// Whether the on-screen touch controls are to be shown now: never in the menu; in other scenes
+// without a world always;
 // inside it while its touch-controls panel is active and enabled (hidden while loading and while
 // paused). The window asks this every frame.
 bool TouchControlsShown();

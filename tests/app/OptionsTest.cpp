@@ -31,6 +31,13 @@ TEST(Options, ContinueAndNewGameAreEachAcceptedAlone) {
     }
 }
 
+TEST(Options, WindowSizeTakesWidthByHeight) {
+    ParseResult r = ParseOptions({"--window-size", "720x1280"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.window_width, 720);
+    EXPECT_EQ(r.options.window_height, 1280);
+}
+
 TEST(Options, RejectsBadInputWithOneClearSentence) {
     struct Case { std::vector<std::string> args; std::string error; };
     const Case cases[] = {
@@ -44,6 +51,9 @@ TEST(Options, RejectsBadInputWithOneClearSentence) {
         {{"--new-game"}, "--new-game needs a value"},
         {{"--new-game", "3", "--continue"}, "--new-game and --continue cannot go together"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; drop --headless"},
+        {{"--window-size", "720"}, "--window-size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not \"720\""},
+        {{"--window-size", "10x10"}, "--window-size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not \"10x10\""},
+        {{"--headless", "--window-size", "720x1280"}, "--window-size needs the window; drop --headless"},
         {{"--report", ""}, "--report needs a value"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
