@@ -70,8 +70,8 @@ Toggle* MakeToggle(GameObject& parent, const std::string& label, Vector2 positio
     mark->color = Color(0.25f, 0.65f, 0.30f, 1.0f);
     mark->raycastTarget = false;
     t->graphic = mark;
-    GameObject* caption = MakeWidget(*row, "Label", Vector2(0.0f, 0.5f), Vector2(300.0f, 0.0f), Vector2(400.0f, 60.0f));
-    MakeText(*caption, label, kFont, kLight)->alignment = TextAnchor::MiddleLeft;
+    GameObject* caption = MakeWidget(*row, "Label", Vector2(0.0f, 0.5f), Vector2(190.0f, 0.0f), Vector2(220.0f, 60.0f));
+    MakeText(*caption, label, kFont, kLight);
     return t;
 }
 
