@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/store/SettingsStore.h"
+#include "scenes/GameScenes.h"
+#include "ui/MenuTest.h"
+#include "utility/SceneCheck.h"
 #include "tests/app/GameRun.h"
 
 namespace {
@@ -113,5 +116,22 @@ TEST(HeadlessRun, ContinueWithoutASavedWorldStartsSizeThreeSaysSoAndWipesNothing
     ASSERT_EQ(RunGame({"--headless", "--continue", "--seed", "4", "--save-dir", save, "--frames", "5"}), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
+
+#ifndef NDEBUG
+// A debug build refuses to start on a scene whose editor data has a hole, and says where.
+TEST(HeadlessRun, DebugStartEndsWithOneLineNamingTheObjectAndFieldOfABrokenScene) {
+    TempDir dir("broken");
+    SceneCheck::Register<MenuTest>("MenuTest", [](const MenuTest&, SceneCheckReport& r) {
+        r.Entries("textures", std::vector<const char*>{"a", ""}, 2);
+    });
+    testing::internal::CaptureStderr();
+    const int code = RunGame({"--headless", "--seed", "4", "--save-dir", dir / "save", "--frames", "5"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    SceneCheck::ClearForTests();
+    RegisterGameSceneChecks();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("scene \"Menu\": Menu: MenuTest.textures[1] is empty"), std::string::npos) << said;
+}
+#endif
 
 }  // namespace
