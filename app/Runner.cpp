@@ -12,6 +12,7 @@
 #include "app/EngineSetup.h"
 #include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
+#include "app/MenuClock.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
 #include "app/EconomyReport.h"
@@ -48,37 +49,45 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-// `frames` frames; without a count, until the world has loaded and `script` (when there is one)
-// has played its last step, then a second more so that the last step shows.
+// Whether a headless run without a frame count may end: `script` (when there is one) has played
+// its last step and the running scene has nothing more to show by itself (the menu waits for a
+// press; the world has ended loading).
+bool HeadlessRunDone(Engine& engine, const ScriptInputSource* script) {
+    if (script && !script->finished()) return false;
+    if (engine.scenes().loadPending()) return false;
+    if (engine.scenes().activeName() == kMenuSceneName) return true;
+    return WorldGenerator::load_blocks;
+}
+
+// `frames` frames; without a count, until HeadlessRunDone has held for a second, so that the last
+// step shows (a scene change in between starts the second again).
 long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSource* script) {
     long run = 0;
     long settle = Options::kSettleFrames;
     const long limit = frames.value_or(Options::kMaxHeadlessFrames);
     while (run < limit && !Application::quitRequested && !g_stop_signal) {
-        if (!frames && WorldGenerator::load_blocks && (!script || script->finished()) && settle-- <= 0) break;
+        if (!frames) {
+            if (!HeadlessRunDone(engine, script)) settle = Options::kSettleFrames;
+            else if (settle-- <= 0) break;
+        }
         engine.Step(kHeadlessFrameSeconds);
         ++run;
     }
     return run;
 }
 
-// The store as the chosen start wants it. A new game wipes it as the main menu's new game does.
-// Without --new-game or --continue the run starts as the menu would let it: the saved world
-// when there is one, else a new world of the menu's default size. --continue with nothing to
-// continue starts a world of that size too, but wipes nothing: the creatures and counters a
-// run kept without ever saving its world stay.
+// The store as the chosen start wants it; without --new-game or --continue the menu decides and
+// the store is left alone. A new game wipes it as the main menu's new game does. --continue with
+// nothing to continue starts a world of the menu's default size, but wipes nothing: the creatures
+// and counters a run kept without ever saving its world stay.
 void PrepareStore(const Options& o) {
     constexpr int kDefaultWorldSize = 3;
     if (o.new_game) {
         WipeStoreForNewGame(*o.new_game);
-    } else if (!HasSavedWorld()) {
-        if (!o.continue_game) {
-            WipeStoreForNewGame(kDefaultWorldSize);
-        } else {
-            Settings::SetInt("StartSize", kDefaultWorldSize);
-            std::fprintf(stderr, "blockwild: no saved world to continue; starting a new world of size %d\n",
-                         kDefaultWorldSize);
-        }
+    } else if (o.continue_game && !HasSavedWorld()) {
+        Settings::SetInt("StartSize", kDefaultWorldSize);
+        std::fprintf(stderr, "blockwild: no saved world to continue; starting a new world of size %d\n",
+                     kDefaultWorldSize);
     }
 }
 
@@ -87,6 +96,7 @@ void PrepareStore(const Options& o) {
 int RunBlockwild(int argc, char** argv) { return RunBlockwild(argc, argv, RunHooks{}); }
 
 int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
+    SecondsSinceProcessStart();   // reads the process's start before anything slow
     ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(2, parsed.error + " (see --help)");
     const Options& o = parsed.options;
@@ -146,6 +156,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     const PlayFrameTimer* timer = engine.AddSystem(
         std::make_unique<PlayFrameTimer>([] { return WorldGenerator::load_blocks; }, wall_start));
     AddGameSystems(engine, setup);
+    const MenuClock* menu_clock = engine.AddSystem(std::make_unique<MenuClock>(kMenuSceneName));
 #ifdef BLOCKWILD_HAS_DESKTOP
     DesktopWindow window;
     if (!o.headless) {
@@ -164,7 +175,11 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
 
     PrepareStore(o);
     RegisterScenes(engine.scenes());
-    engine.LoadSceneNow(kModelsSceneName);
+    // The scripted starts go straight into the world; a player starts at the menu.
+    const bool straight_to_world = o.new_game || o.continue_game;
+    engine.LoadSceneNow(straight_to_world ? kModelsSceneName : kMenuSceneName);
+    if (!LastSceneFaults().empty())
+        return Fail(1, "the scene is built wrong:\n" + SceneCheck::Describe(engine.scenes().activeName(), LastSceneFaults()));
 
     long frames = 0;
     if (o.headless) {
@@ -189,6 +204,8 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         report.Set("game_seconds", Time::timeAsDouble());
         report.Set("wall_seconds", wall);
         report.Set("scene", engine.scenes().activeName());
+        // -1: the menu was never drawn (a scripted start skips it).
+        report.Set("menu_seconds", menu_clock->seconds().value_or(-1.0));
         AddWorldReport(report, *timer);
         AddEconomyReport(report);
         std::string error;

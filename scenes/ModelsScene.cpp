@@ -11,6 +11,8 @@
 #include "economy/EconomyCatalogue.h"
 #include "player/CharacterInputController.h"
 #include "scenes/BagScreen.h"
+#include "scenes/Minimap.h"
+#include "scenes/GameScenes.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/WorldHud.h"
@@ -103,6 +105,7 @@ void BuildModelsScene(Scene& scene) {
     generator->loading = hud.loading;
     generator->player = player.body;
     generator->build_sc = player.builder;
+    Minimap::Build(scene, *player.body, *player.camera);
 
     GameObject* gui = scene.CreateObject("GUI");
     GUIManager* manager = gui->AddComponent<GUIManager>();
@@ -123,6 +126,8 @@ void BuildModelsScene(Scene& scene) {
 }
 
 bool TouchControlsShown() {
+    // The menu is pressed directly; sticks and game buttons would only cover it.
+    if (SceneManager::Current().activeName() == kMenuSceneName) return false;
     const Canvas* controls = g_touch_controls.get();
     if (!controls) return true;
     return controls->isActiveAndEnabled();

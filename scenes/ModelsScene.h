@@ -7,7 +7,7 @@ class Scene;
 
 // Objects, in creation order: the block set; the HUD canvas, the touch-controls panel, the
 // loading screen and the notice line; the map with its world generator; the player with its
-// camera; the HUD's manager object (GUIManager, GameGUI, PauseGUI, the inventory window and the
+// camera; the minimap camera with the player's marker and skinned body; the HUD's manager object (GUIManager, GameGUI, PauseGUI, the inventory window and the
 // notice) and the pause panel. Everything but the block set is made in one build, so that every
 // cross-object field is set before any component wakes. The bag and the spawners do not exist
 // yet: the fields and hooks that would reach them stay unset and their calls are skipped.
@@ -19,7 +19,8 @@ void BuildModelsScene(Scene& scene);
 // Where the player stands when no save says otherwise: the builder's default saved position.
 inline const Vector3 kPlayerStart(0.0f, 100.0f, 0.0f);
 
-// Whether the on-screen touch controls are to be shown now: outside the world scene always;
+// Whether the on-screen touch controls are to be shown now: never in the menu; in other scenes
+// without a world always;
 // inside it while its touch-controls panel is active and enabled (hidden while loading and while
 // paused). The window asks this every frame.
 bool TouchControlsShown();

@@ -1,13 +1,9 @@
-// NewGame.cpp -- the new game's wipe of the settings store.
+// NewGame.cpp -- the new game's wipe of the settings store, as the menu does it.
 #include "scenes/NewGame.h"
 
 #include "platform/store/Settings.h"
+#include "ui/MenuGL.h"
 
-void WipeStoreForNewGame(int startSize) {
-    const int rate = Settings::GetInt("Rate");
-    Settings::DeleteAll();
-    Settings::SetInt("StartSize", startSize);
-    Settings::SetInt("Rate", rate);
-}
+void WipeStoreForNewGame(int startSize) { MenuGL::WipeSaveKeeping(startSize, Settings::GetInt("Rate")); }
 
-bool HasSavedWorld() { return !Settings::GetString("Trees").empty(); }
+bool HasSavedWorld() { return MenuGL::HasSavedWorld(); }

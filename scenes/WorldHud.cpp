@@ -9,32 +9,13 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/WidgetBuild.h"
 
 namespace {
 
-GameObject* MakeCanvas(Scene& scene, const std::string& name, int order) {
-    GameObject* g = scene.CreateObject(name);
-    g->AddComponent<Canvas>()->sortingOrder = order;
-    return g;
-}
-
-GameObject* MakeWidget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* g = parent.scene().CreateObject(name, &parent.transform());
-    g->AddComponent<RectTransform>()->SetAnchored(anchor, position, size);
-    return g;
-}
-
-Text* MakeText(GameObject& parent, const std::string& text, int fontSize, Color color) {
-    // Without a RectTransform of its own the text fills its parent's rectangle.
-    GameObject* g = parent.scene().CreateObject("Text", &parent.transform());
-    Text* t = g->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
-}
+using WidgetBuild::MakeCanvas;
+using WidgetBuild::MakeText;
+using WidgetBuild::MakeWidget;
 
 // A full-screen backdrop, the title and the bar in the lower middle.
 GameObject* BuildLoading(Scene& scene, ProgressBar*& bar) {

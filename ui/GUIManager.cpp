@@ -27,7 +27,8 @@ GUIManager::GUIManager() {
 
 void GUIManager::Awake() {
     const int stored = Settings::GetInt(kPlayerFarKey);
-    if (stored != 0) {
+    // A stored 0 or less would draw nothing (and 0 reads as unset): such a value is replaced too.
+    if (stored > 0) {
         // The slider's limits clamp the stored value; the camera takes what the slider kept.
         if (slider) {
             slider->SetValue(static_cast<float>(stored));

@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/GUIManager.h"
+#include "ui/WidgetBuild.h"
 
 namespace {
 
@@ -19,28 +20,11 @@ const Vector2 kButtonSize(480.0f, 72.0f);
 constexpr int kButtonFont = 32;
 
 GameObject* MakeWidget(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* g = parent.scene().CreateObject(name, &parent.transform());
-    g->AddComponent<RectTransform>()->SetAnchored(kCentre, position, size);
-    return g;
-}
-
-Text* MakeText(GameObject& parent, const std::string& name, const std::string& text, int fontSize) {
-    // Without a RectTransform of its own the text fills its parent's rectangle.
-    GameObject* g = parent.scene().CreateObject(name, &parent.transform());
-    Text* t = g->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return WidgetBuild::MakeWidget(parent, name, kCentre, position, size);
 }
 
 Button* MakeButton(GameObject& panel, const std::string& label, float y) {
-    GameObject* g = MakeWidget(panel, label + " Button", Vector2(0.0f, y), kButtonSize);
-    g->AddComponent<Image>()->color = Color(0.93f, 0.93f, 0.93f, 1.0f);
-    Button* b = g->AddComponent<Button>();
-    MakeText(*g, "Text", label, kButtonFont);
-    return b;
+    return WidgetBuild::MakeButton(panel, label, Vector2(0.0f, y), kButtonSize, kButtonFont);
 }
 
 }  // namespace
@@ -51,10 +35,10 @@ PausePanel PausePanel::Build(GameObject& canvas, GUIManager& manager) {
     p.panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
 
     GameObject* title = MakeWidget(*p.panel, "Title", Vector2(0.0f, 300.0f), Vector2(600.0f, 60.0f));
-    MakeText(*title, "Text", "Pause", 44)->color = Color::white();
+    WidgetBuild::MakeText(*title, "Pause", 44, Color::white());
 
     GameObject* caption = MakeWidget(*p.panel, "View Distance Label", Vector2(0.0f, 220.0f), Vector2(480.0f, 40.0f));
-    MakeText(*caption, "Text", "View distance", kButtonFont)->color = Color::white();
+    WidgetBuild::MakeText(*caption, "View distance", kButtonFont, Color::white());
 
     GameObject* track = MakeWidget(*p.panel, "View Distance", Vector2(0.0f, 170.0f), Vector2(480.0f, 36.0f));
     track->AddComponent<Image>()->color = Color(0.6f, 0.6f, 0.6f, 1.0f);

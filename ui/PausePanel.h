@@ -12,10 +12,10 @@ class Slider;
 // while paused. The save, menu and new-world buttons belong to the builder (Save_butt, menuSave,
 // New_World_button): the scene binds their onClick once the builder exists.
 struct PausePanel {
-    // View distance the slider offers, world units (our choice: the far plane stays beyond the
-    // loaded world of radius 5 columns and within what a phone draws smoothly).
-    static constexpr float kMinViewDistance = 30.0f;
-    static constexpr float kMaxViewDistance = 150.0f;
+    // View distance the slider offers, world units. The minimum stays above 0: a far plane of 0
+    // draws nothing, and a stored 0 reads as unset.
+    static constexpr float kMinViewDistance = 20.0f;
+    static constexpr float kMaxViewDistance = 200.0f;
 
     GameObject* panel = nullptr;
     Slider* slider = nullptr;

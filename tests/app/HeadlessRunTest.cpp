@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/store/SettingsStore.h"
+#include "scenes/GameScenes.h"
+#include "ui/MenuTest.h"
+#include "utility/SceneCheck.h"
 #include "tests/app/GameRun.h"
 
 namespace {
@@ -35,33 +38,56 @@ TEST(HeadlessRun, WithAScriptRunsUntilItsLastStepThenOneSecond) {
     EXPECT_EQ(ReadJson(dir / "r.json").at("frames").get<long>(), 1050);
 }
 
-TEST(HeadlessRun, NoStartOptionContinuesASavedWorldAndOtherwiseStartsSizeThree) {
+TEST(HeadlessRun, NoStartOptionOpensTheMenuTouchingNothingAndEndsASecondLater) {
     TempDir dir("start");
     const std::string save = dir / "save";
-    // No save yet: a new world of size 3 (29 columns), with only the rating flag kept.
     {
         auto store = SettingsStore::Open(save);
         store->SetInt("Rate", 1);
         store->SetInt("Coins", 7);
         store->Commit();
     }
-    ASSERT_EQ(RunGame({"--headless", "--seed", "4", "--save-dir", save, "--frames", "5"}), 0);
+    ASSERT_EQ(RunGame({"--headless", "--seed", "4", "--save-dir", save, "--report", dir / "r.json"}), 0);
+    const nlohmann::json r = ReadJson(dir / "r.json");
+    EXPECT_EQ(r.at("scene"), "Menu");
+    // Nothing to wait for in the menu without a script: the second of settling only.
+    EXPECT_EQ(r.at("frames").get<long>(), 100);
+    EXPECT_GE(r.at("menu_seconds").get<double>(), 0.0);
+    EXPECT_EQ(r.at("columns_built"), 0);
+    auto store = SettingsStore::Open(save);
+    EXPECT_EQ(store->GetInt("Coins"), 7);
+    EXPECT_FALSE(store->HasKey("StartSize"));
+}
+
+// Pixels of the menu's buttons on the headless 1280 x 720 screen (canvas units x 2/3 from the
+// centre, y up): Play at 40 units, New game at 210, the warning's Start new game at -40.
+TEST(HeadlessRun, MenuPressedByPointerStartsANewWorldOfSizeThreeKeepingOnlySizeAndRating) {
+    TempDir dir("menu");
+    const std::string save = dir / "save";
     {
         auto store = SettingsStore::Open(save);
-        EXPECT_EQ(store->GetInt("StartSize"), 3);
-        EXPECT_EQ(store->GetInt("Rate"), 1);
-        // The old coins are gone: the new game's bag stores its start value.
-        EXPECT_EQ(store->GetInt("Coins"), 0);
-        // Closing saved the world, so the next start continues it: set a size to see it kept.
-        EXPECT_NE(store->GetString("Trees"), "");
-        store->SetInt("StartSize", 4);
-        store->SetInt("Coins", 9);
+        store->SetInt("Rate", 1);
+        store->SetInt("Coins", 7);
+        store->SetInt("StartSize", 5);   // a size from before: a new game without a choice takes 3
+        store->SetString("Trees", "{\"trees\":[],\"not_trees\":[]}");
         store->Commit();
     }
-    ASSERT_EQ(RunGame({"--headless", "--seed", "4", "--save-dir", save, "--frames", "5"}), 0);
+    {
+        std::ofstream(dir / "menu.txt") << "at 0.10 cursor 640 387\nat 0.10 mouse 0 click\n"
+                                           "at 0.20 cursor 640 500\nat 0.20 mouse 0 click\n"
+                                           "at 0.30 cursor 640 333\nat 0.30 mouse 0 click\n";
+    }
+    ASSERT_EQ(RunGame({"--headless", "--seed", "4", "--save-dir", save, "--input", dir / "menu.txt", "--report",
+                       dir / "r.json"}),
+              0);
+    const nlohmann::json r = ReadJson(dir / "r.json");
+    EXPECT_EQ(r.at("scene"), "models");
+    EXPECT_EQ(r.at("columns_built"), 29);   // radius 3
+    EXPECT_GE(r.at("menu_seconds").get<double>(), 0.0);
     auto store = SettingsStore::Open(save);
-    EXPECT_EQ(store->GetInt("StartSize"), 4);
-    EXPECT_EQ(store->GetInt("Coins"), 9);
+    EXPECT_EQ(store->GetInt("StartSize"), 3);
+    EXPECT_EQ(store->GetInt("Rate"), 1);
+    EXPECT_EQ(store->GetInt("Coins"), 0);   // the old 7 is gone: the new game's bag stores its start value
 }
 
 TEST(HeadlessRun, ContinueWithoutASavedWorldStartsSizeThreeSaysSoAndWipesNothing) {
@@ -90,5 +116,22 @@ TEST(HeadlessRun, ContinueWithoutASavedWorldStartsSizeThreeSaysSoAndWipesNothing
     ASSERT_EQ(RunGame({"--headless", "--continue", "--seed", "4", "--save-dir", save, "--frames", "5"}), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
+
+#ifndef NDEBUG
+// A debug build refuses to start on a scene whose editor data has a hole, and says where.
+TEST(HeadlessRun, DebugStartEndsWithOneLineNamingTheObjectAndFieldOfABrokenScene) {
+    TempDir dir("broken");
+    SceneCheck::Register<MenuTest>("MenuTest", [](const MenuTest&, SceneCheckReport& r) {
+        r.Entries("textures", std::vector<const char*>{"a", ""}, 2);
+    });
+    testing::internal::CaptureStderr();
+    const int code = RunGame({"--headless", "--seed", "4", "--save-dir", dir / "save", "--frames", "5"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    SceneCheck::ClearForTests();
+    RegisterGameSceneChecks();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("scene \"Menu\": Menu: MenuTest.textures[1] is empty"), std::string::npos) << said;
+}
+#endif
 
 }  // namespace

@@ -44,17 +44,20 @@ TEST(PauseWiring, EscapeShowsThePanelAndItsSaveButtonSavesTreesAndPosition) {
     EXPECT_NE(Settings::GetString("Trees"), "{\"trees\":[],\"not_trees\":[]}");
 }
 
-TEST(PauseWiring, MenuButtonWithoutAMenuSceneLeavesTheWorldRunning) {
+TEST(PauseWiring, MenuButtonLoadsTheMenuRunningAndWithTheCursorFree) {
     WorldSceneFixture w;
     w.Load();
     w.Step();
-    Scene* before = &w.scene();
     w.Tap(KeyCode::Escape);
+    ASSERT_EQ(Time::timeScale, 0.0f);
     ASSERT_TRUE(w.ui->Click(*PanelButton(w, "Menu Button")));
     w.Step(2);
-    EXPECT_EQ(&w.scene(), before);
-    EXPECT_EQ(w.engine.scenes().activeName(), "models");
+    EXPECT_EQ(w.engine.scenes().activeName(), "Menu");
     EXPECT_FALSE(Settings::HasKey("Blocks"));   // the menu button saves nothing
+    // Left while paused: the menu must not inherit the stopped clock or the hidden cursor.
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(Cursor::visible);
+    EXPECT_EQ(Cursor::lockState, CursorLockMode::None);
 }
 
 TEST(PauseWiring, NewWorldButtonKeepsTheCoinsAndTheWorldSizeAndLoadsTheWorldAgain) {

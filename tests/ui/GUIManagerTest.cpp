@@ -178,7 +178,7 @@ TEST(GUIManager, HiddenCursorIsLockedEveryFrame) {
 }
 
 TEST(GUIManager, ViewDistanceAtCreationFromTheStore) {
-    // The panel's slider runs 30..150 in whole units.
+    // The panel's slider runs 20..200 in whole units.
     struct Case {
         int stored;        // "PlayerFar" before the scene (0 = unset)
         float slider;      // slider value after creation
@@ -188,11 +188,10 @@ TEST(GUIManager, ViewDistanceAtCreationFromTheStore) {
     const Case cases[] = {
         {0, 80.0f, 80.0f, 80},       // unset: 80 stored, and the bound slider sets the camera
         {120, 120.0f, 120.0f, 120},  // restored as stored
-        {500, 150.0f, 150.0f, 150},  // clamped by the slider; the clamped value is stored back
-        // Non-zero, clamped up to the minimum where the slider already stands: the slider does not
-        // move, so it reports no change and the stored value stays as it was.
-        {-7, 30.0f, 30.0f, -7},
-        {30, 30.0f, 30.0f, 30},      // equal to where the slider stands: the camera still takes it
+        {500, 200.0f, 200.0f, 200},  // clamped by the slider; the clamped value is stored back
+        // 0 or less would draw nothing: read as unset, so the default replaces it.
+        {-7, 80.0f, 80.0f, 80},
+        {20, 20.0f, 20.0f, 20},      // equal to where the slider stands: the camera still takes it
     };
     for (const Case& c : cases) {
         PauseScene s(c.stored);

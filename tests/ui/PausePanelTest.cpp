@@ -83,11 +83,11 @@ TEST(PausePanel, PressingTheSliderSetsTheViewDistance) {
     EXPECT_EQ(s.camera->farClipPlane, 80.0f);
     s.Tap(KeyCode::Escape);
 
-    // A press jumps the value to the pointer: the middle of 30..150 is 90.
+    // A press jumps the value to the pointer: the middle of 20..200 is 110.
     EXPECT_EQ(s.ui->ClickAt(s.CentreOf(*s.panel.slider)), s.panel.slider);
-    EXPECT_EQ(s.panel.slider->value(), 90.0f);
-    EXPECT_EQ(s.camera->farClipPlane, 90.0f);
-    EXPECT_EQ(Settings::GetInt("PlayerFar"), 90);
+    EXPECT_EQ(s.panel.slider->value(), 110.0f);
+    EXPECT_EQ(s.camera->farClipPlane, 110.0f);
+    EXPECT_EQ(Settings::GetInt("PlayerFar"), 110);
 }
 
 }  // namespace

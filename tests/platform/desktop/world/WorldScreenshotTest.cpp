@@ -3,15 +3,11 @@
 // continue.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/desktop/PixelImage.h"
-#include "tests/platform/desktop/ShotOfRun.h"
+#include "tests/platform/desktop/world/GameWindowRun.h"
 
 namespace {
 
@@ -20,38 +16,8 @@ constexpr int kHeight = 720;
 
 // The loading screen's backdrop, Color(0.10, 0.14, 0.20) in 8 bits, and the bar's fill
 // Color(0.36, 0.78, 0.34).
-bool Near(Color32 c, int r, int g, int b, int tolerance = 12) {
-    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
-}
 bool IsBackdrop(Color32 c) { return Near(c, 26, 36, 51); }
 bool IsBarFill(Color32 c) { return Near(c, 92, 199, 87, 24); }
-
-// A fresh directory of its own, removed with everything in it at the end.
-class ShotDir {
-public:
-    explicit ShotDir(const std::string& name)
-        : path_(fs::temp_directory_path() / ("blockwild-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ShotDir() { fs::remove_all(path_); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-// Runs the game with `start` (its start options), keeping saves in `save`, for `frames` frames,
-// and answers the last frame. BLOCKWILD_SHOT_DIR keeps the pictures for a look.
-PixelImage Play(const std::vector<std::string>& start, const std::string& save, int frames,
-                const std::string& name, const std::string& shot) {
-    const char* keep = std::getenv("BLOCKWILD_SHOT_DIR");
-    const std::string path = keep ? (fs::path(keep) / (name + ".png")).string() : shot;
-    std::vector<std::string> args = {BLOCKWILD_EXE};
-    args.insert(args.end(), start.begin(), start.end());
-    args.insert(args.end(), {"--save-dir", save, "--frames", std::to_string(frames), "--screenshot", path});
-    return RunForShot(std::move(args), path);
-}
 
 // Runs a new world of size 3 with a fixed seed in a fresh save directory and keeps the last
 // frame of `frames`.
