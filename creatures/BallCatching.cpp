@@ -25,7 +25,8 @@ void BallCatching::Update() {
 
 void BallCatching::OnTriggerEnter(Collider& other) {
     // Only a wild catch rolls here; a ball in flight hits once, then is put away.
-    if (ct != CatchingType::in_world || !enabl) return;
+    // A creature's meeting sphere is a trigger too; only its body's volume is struck.
+    if (ct != CatchingType::in_world || !enabl || other.isTrigger) return;
     AnimalAI* target = other.GetComponentInParent<AnimalAI>();
     if (!target || target != aAiCheck.get() || target->caughtStarted()) return;
     Serial serial;
