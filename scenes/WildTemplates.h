@@ -15,7 +15,7 @@ class Sprite;
 struct WildTemplates {
     static constexpr float kMeetRadius = 6.0f;       // the player is met within this distance
     static constexpr float kRigDistance = 3.0f;      // camera point in front of the creature
-    static constexpr float kBallMass = 2.2f;         // a half-screen swipe lands on a body 3 units off
+    static constexpr float kBallMass = 1.3f;         // a swipe of 0.3 screen heights lands on the body 3 units off
     static constexpr float kBallRadius = 0.35f;
 
     static PrefabRef Make(int species, bool evolved);
