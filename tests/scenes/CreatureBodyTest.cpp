@@ -9,7 +9,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "creatures/MobletNames.h"
 #include "scenes/CreatureBody.h"
+#include "scenes/WildTemplates.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -90,6 +92,24 @@ TEST(CreatureBody, BuildAddsOneRendererUnderTheParentSharingMeshAndMaterial) {
     EXPECT_EQ(body_a->GetComponent<MeshRenderer>()->material(), body_b->GetComponent<MeshRenderer>()->material());
     EXPECT_FALSE(CreatureBody::Build(*a, 12, false));
     EXPECT_EQ(a->transform().children().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A wild creature outside a catch draws its body only: 30 of them add 30 draw calls.
+TEST(WildTemplates, EachFormDrawsOneRendererOutsideACatch) {
+    TestEngine engine;
+    for (int species = 0; species < CreatureBody::kSpecies; ++species)
+        for (bool evolved : {false, true}) {
+            GameObject* g = Component::Instantiate(*WildTemplates::Make(species, evolved), Vector3::zero(), Quaternion::identity());
+            int drawn = 0;
+            for (Renderer* r : g->GetComponentsInChildren<Renderer>()) drawn += r->isActiveAndEnabled() ? 1 : 0;
+            EXPECT_EQ(drawn, 1) << species << (evolved ? " evolved" : "");
+            EXPECT_EQ(g->name, std::string(evolved ? "Wild Evolved " : "Wild ") + MobletNames::NameAt(species));
+        }
+    EXPECT_FALSE(WildTemplates::Make(9, false));
 }
 
 }  // namespace
