@@ -28,13 +28,14 @@
 #include "scenes/WildTemplates.h"
 #include "world/Cube.h"
 #include "world/Map.h"
+#include "tests/support/WildWorld.h"
 
 namespace {
 
-// Flat land at 51 around the origin, a player at (0, 52, 0) looking down +z with its controller,
-// a bag and the wild spawner; the systems of a game run that creatures use.
-struct WildWorld {
-    WildWorld() {
+// The shared wild world (tests/support/WildWorld.h) with the systems of a game run that
+// creatures use, scripted input and a bag full of balls.
+struct WildBenchWorld : WildWorld {
+    WildBenchWorld() {
         Random::InitState(17);
         PlayerAI::ResetShared();
         Serial::inv_count = 0;
@@ -45,70 +46,27 @@ struct WildWorld {
         engine.AddSystem(std::make_unique<VisibilitySystem>());
         engine.scenes().Register("bench", [](Scene&) {});
         engine.LoadSceneNow("bench");
-        Scene& scene = Scene::Current();
-        map = scene.CreateObject("map")->AddComponent<Map>();
-        for (int x = -70; x <= 90; ++x)
-            for (int z = -90; z <= 90; ++z) map->SetBlock(&stone, x, 51, z);
-        scene.BeginBuild();
-        player = scene.CreateObject("Player");
-        player->tag = "Player";
-        player->transform().SetPosition(Vector3(0, 52, 0));
-        auto* capsule = player->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        player->AddComponent<Rigidbody>()->isKinematic = true;
-        GameObject* eye = scene.CreateObject("Main Camera", &player->transform());
-        eye->tag = "MainCamera";
-        eye->transform().SetLocalPosition(Vector3(0, 1.6f, 0));
-        eye->AddComponent<Camera>();
-        bag = scene.CreateObject("Bag", &scene.CreateObject("Hud")->transform())->AddComponent<Bag>();
-        bag->Catch_can = scene.CreateObject("CatchCanvas")->AddComponent<Canvas>();
-        controller = player->AddComponent<PlayerAI>();
-        controller->cam_now = &eye->transform();
-        controller->camera_Catch = WildTemplates::CatchCamera();
-        controller->bag = bag;
-        spawner = scene.CreateObject("Spawner")->AddComponent<SpawnController>();
-        spawner->player = &player->transform();
-        spawner->map = map;
-        spawner->bag = bag;
-        spawner->moblets = WildTemplates::All();
-        scene.EndBuild();
+        BuildWorld(Scene::Current());
         engine.Step(0.01);
         bag->count_balls.Set(1000);
     }
-    ~WildWorld() { PlayerAI::ResetShared(); }
-
-    AnimalAI* Put(int species, bool evolved, Vector3 at) {
-        GameObject* g = Component::Instantiate(*WildTemplates::Make(species, evolved), at, Quaternion::identity());
-        auto* a = g->GetComponent<AnimalAI>();
-        a->evolve = evolved;
-        a->sc = spawner;
-        a->bag = bag;
-        a->player = &player->transform();
-        ++spawner->all_count_in_world_wild;
-        return a;
-    }
+    ~WildBenchWorld() { PlayerAI::ResetShared(); }
 
     ScopedSettings settings;
     Engine engine;
     InputSystem* input = nullptr;
     ScriptInputSource* script = nullptr;
-    Cube stone;
-    Map* map = nullptr;
-    GameObject* player = nullptr;
-    Bag* bag = nullptr;
-    PlayerAI* controller = nullptr;
-    SpawnController* spawner = nullptr;
 };
 
 // One frame (fixed steps, physics, per-frame steps, animation, visibility) of 30 wild creatures
 // wandering on land around the player, a third of them evolved, some near enough to meet him.
 // (The trainer bots join this measure when they exist.)
 void BM_WildCreatures30(benchmark::State& state) {
-    WildWorld w;
+    WildBenchWorld w;
     for (int k = 0; k < 30; ++k) {
         const float angle = 12.0f * static_cast<float>(k);
         const Vector3 at = Quaternion::Euler(0, angle, 0) * Vector3(0, 0, 4.0f + static_cast<float>(k));
-        w.Put(k % 9, k % 3 == 0, Vector3(at.x, 52, at.z));
+        w.Put(MobletNames::NameAt(k % 9), Vector3(at.x, 52, at.z), k % 3 == 0);
     }
     w.engine.Step(0.01);
     for (auto _ : state) w.engine.Step(0.01);
@@ -119,7 +77,7 @@ BENCHMARK(BM_WildCreatures30)->Unit(benchmark::kMillisecond)->Iterations(5000);
 
 // One frame of a wave waiting for land over open water: three spawns, 200 draws each.
 void BM_SpawnOverWater(benchmark::State& state) {
-    WildWorld w;
+    WildBenchWorld w;
     Map* sea = Scene::Current().CreateObject("sea")->AddComponent<Map>();
     w.spawner->map = sea;
     w.spawner->SpawnWildMoblets();
@@ -135,10 +93,10 @@ void BM_CatchSession(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) {
         state.PauseTiming();
-        WildWorld w;
+        WildBenchWorld w;
         Serial().Is_tikkit_exist("Rat", false);
         Serial().Increase_Count_Inv();
-        AnimalAI* a = w.Put(1, true, Vector3(0, 52, 4));
+        AnimalAI* a = w.Put("Bee", Vector3(0, 52, 4), true);
         w.engine.Step(0.01);
         a->motor->moveSpeed = 0.0f;
         w.engine.Step(0.01);
