@@ -2,6 +2,7 @@
 #include "app/Options.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -80,6 +81,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--input") {
             if (!value(o.input)) return r;
+        } else if (a == "--window-size") {
+            std::string v;
+            if (!value(v)) return r;
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 320 || h < 320 ||
+                w > 8192 || h > 8192) {
+                r.error = "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"" + v + "\"";
+                return r;
+            }
+            o.window_size = std::make_pair(w, h);
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;
@@ -87,6 +99,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.new_game && o.continue_game) r.error = "--new-game and --continue cannot go together";
     else if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs the window; drop --headless";
+    else if (o.headless && o.window_size) r.error = "--window-size needs the window; drop --headless";
     return r;
 }
 
@@ -104,5 +117,6 @@ const char* UsageText() {
            "                     (neither: the saved world, or a new world of size 3 without one)\n"
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
+           "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
            "  --help             show this text\n";
 }

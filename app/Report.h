@@ -10,7 +10,9 @@
 // text lists.
 class Report {
 public:
-    using Value = std::variant<double, long long, bool, std::string, std::vector<double>, std::vector<std::string>>;
+    // A map is written as an object of counts (adverts shown by kind).
+    using Value = std::variant<double, long long, bool, std::string, std::vector<double>, std::map<std::string, long long>,
+                               std::vector<std::string>>;
 
     void Set(const std::string& key, Value v);
     std::string ToJson() const;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/PixelImage.h"
+#include "tests/platform/desktop/GameShot.h"
 
 namespace {
 
@@ -30,28 +31,7 @@ bool IsBarFill(Color32 c) { return Near(c, 92, 199, 87, 24); }
 
 // Runs the game with a fixed seed in a fresh save directory and keeps the last frame of `frames`.
 PixelImage Shoot(const std::string& name, int frames) {
-    const fs::path dir = fs::temp_directory_path() / ("blockwild-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string shot = (dir / "shot.png").string();
-    // BLOCKWILD_SHOT_DIR keeps the pictures for a look.
-    const char* keep = std::getenv("BLOCKWILD_SHOT_DIR");
-    const std::string path = keep ? (fs::path(keep) / (name + ".png")).string() : shot;
-    const std::string save = (dir / "save").string();
-    const std::string count = std::to_string(frames);
-    std::vector<const char*> argv = {BLOCKWILD_EXE, "--new-game", "3", "--seed", "1", "--save-dir", save.c_str(),
-                                     "--frames", count.c_str(), "--screenshot", path.c_str(), nullptr};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execv(argv[0], const_cast<char* const*>(argv.data()));
-        std::_Exit(127);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "blockwild ended with status " << status;
-    PixelImage image = PixelImage::ReadPng(path);
-    fs::remove_all(dir);
-    return image;
+    return ShootGame(BLOCKWILD_EXE, name, {"--seed", "1", "--frames", std::to_string(frames)});
 }
 
 TEST(WorldWindow, LoadingScreenShowsItsTitleAndAPartlyFilledBar) {
