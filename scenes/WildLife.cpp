@@ -84,7 +84,8 @@ GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
     // Pixels as canvas units, so the trail's dots sit exactly under the finger.
     canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
     canvas->SetEnabled(false);
-    GameObject* stop = Widget(*g, "Stop", Vector2(0, 1), Vector2(110, -60), Vector2(180, 70));
+    // Top right: the bag's counters hold the top left.
+    GameObject* stop = Widget(*g, "Stop", Vector2(1, 1), Vector2(-110, -60), Vector2(180, 70));
     stop->AddComponent<Image>()->color = Color(0.6f, 0.15f, 0.12f, 0.9f);
     Label(*stop, "Stop", 32);
     const Ref<PlayerAI> c = &controller;
