@@ -13,10 +13,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -51,11 +47,7 @@ Text* Label(GameObject& parent, const std::string& text, int size) {
 
 PrefabRef ThrownBall() {
     return std::make_shared<const Prefab>(Prefab{"Snareball", [](GameObject& g) {
-        g.transform().SetLocalScale(Vector3::one() * 0.25f);
-        g.AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-        auto material = Material::Create(ShaderKind::Standard);
-        material->color = Color(0.9f, 0.15f, 0.15f);
-        g.AddComponent<MeshRenderer>()->SetMaterial(material);
+        WildTemplates::BallLook(g, 0.25f, WildTemplates::kBallColor);
         auto* body = g.AddComponent<Rigidbody>();
         body->AddRelativeForce(Vector3(0, 2.0f, 9.0f), ForceMode::VelocityChange);
         Component::Destroy(&g, 5.0f);
@@ -64,11 +56,7 @@ PrefabRef ThrownBall() {
 
 PrefabRef Pickup() {
     return std::make_shared<const Prefab>(Prefab{"BallsPickup", [](GameObject& g) {
-        g.transform().SetLocalScale(Vector3::one() * 0.5f);
-        g.AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-        auto material = Material::Create(ShaderKind::Standard);
-        material->color = Color(1.0f, 0.3f, 0.2f);
-        g.AddComponent<MeshRenderer>()->SetMaterial(material);
+        WildTemplates::BallLook(g, 0.5f, Color(1.0f, 0.3f, 0.2f));
         auto* trigger = g.AddComponent<SphereCollider>();
         trigger->isTrigger = true;
         trigger->radius = 1.2f;
