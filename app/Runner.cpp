@@ -18,6 +18,7 @@
 #include "app/EconomyReport.h"
 #include "app/Report.h"
 #include "app/WorldReport.h"
+#include "app/WildReport.h"
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"
@@ -27,6 +28,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/ModelsScene.h"
 #include "scenes/NewGame.h"
+#include "scenes/ScriptLookAt.h"
 #include "world/BlockCatalogue.h"
 #include "world/CatalogueError.h"
 #include "economy/EconomyCatalogue.h"
@@ -147,6 +149,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         setup.script = std::make_unique<ScriptInputSource>();
         std::string error;
         if (!setup.script->LoadFile(o.input, &error)) return Fail(2, error);
+        setup.script->onLookAt = LookAtNamed;
     }
 
     // The input system owns the script once the systems are added.
@@ -208,6 +211,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         report.Set("menu_seconds", menu_clock->seconds().value_or(-1.0));
         AddWorldReport(report, *timer);
         AddEconomyReport(report);
+        AddWildReport(report);
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);
     }

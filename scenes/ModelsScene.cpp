@@ -15,12 +15,14 @@
 #include "scenes/GameScenes.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/WildLife.h"
 #include "scenes/WorldHud.h"
 #include "ui/GUIManager.h"
 #include "ui/GameGUI.h"
 #include "ui/InventoryGUI.h"
 #include "ui/PauseGUI.h"
 #include "ui/PausePanel.h"
+#include "creatures/PlayerAI.h"
 #include "world/BlockCatalogue.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -83,6 +85,8 @@ void BindBag(const BagScreen& screen, WorldGenerator& generator, GUIManager& man
 
 void BuildModelsScene(Scene& scene) {
     SetWorldLook();
+    // Game-wide flags must not outlive the world they belonged to (a reload in mid-catch).
+    PlayerAI::ResetShared();
 
     // The block set initialises its blocks when it is enabled, so it is filled and woken first:
     // the map takes it at its own creation.
@@ -121,7 +125,9 @@ void BuildModelsScene(Scene& scene) {
     auto* notice = gui->AddComponent<SaveNotice>();
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;
-    BindBag(BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default()), *generator, *manager, *player.camera);
+    const BagScreen bag_screen = BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default());
+    BindBag(bag_screen, *generator, *manager, *player.camera);
+    WildLife::Build(scene, player, hud, *generator, *bag_screen.bag);
     scene.EndBuild();
 }
 

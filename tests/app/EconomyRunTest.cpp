@@ -44,7 +44,7 @@ TEST(EconomyRun, AShopSessionReportsTheCountersAndTheAdvertsShown) {
               0);
     DeviceClock::UseSystemClock();
     const auto r2 = ReadJson(dir / "r2.json");
-    EXPECT_EQ(r2.at("coins").get<int>(), 50);
+    EXPECT_EQ(r2.at("coins").get<int>(), r.at("coins").get<int>());
     EXPECT_EQ(r2.at("balls").get<int>(), r.at("balls").get<int>());
     EXPECT_EQ(r2.at("adverts_shown").at("rewarded").get<int>(), 0);
 }

@@ -86,10 +86,10 @@ TEST(ModelsScene, MapObjectHoldsTheMapAndTheGeneratorWiredToTheScene) {
     ASSERT_TRUE(generator->loading);
     ASSERT_TRUE(generator->pbp);   // found among the loading screen's children
     ASSERT_TRUE(generator->cf2);
-    // The bag hears of the end of loading; the spawners do not exist yet.
+    // The bag hears of the end of loading, and so do the spawners.
     EXPECT_TRUE(generator->bag.GameIsStart);
-    EXPECT_FALSE(generator->sc.Spawn_BotPlayers);
-    EXPECT_FALSE(generator->sc.SpawnWildMoblets);
+    EXPECT_TRUE(generator->sc.Spawn_BotPlayers);
+    EXPECT_TRUE(generator->sc.SpawnWildMoblets);
     // The camera is made after the map: the generator takes it at its start.
     w.Step();
     EXPECT_EQ(generator->cam_main.get(), Camera::main());
