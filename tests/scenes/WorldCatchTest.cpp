@@ -59,6 +59,8 @@ protected:
 TEST_F(WorldCatch, LookingAtACreatureNearbyOffersTheCatchAndASwipeCatchesIt) {
     AnimalAI* animal = Meet();
     ASSERT_TRUE(animal);
+    // A normal one, whatever the wave drew: the game's first catch of a normal creature is sure.
+    animal->evolve = false;
     auto* controller = w.Find<PlayerAI>();
     ASSERT_TRUE(controller->startCatchImage->activeSelf()) << "met and in view";
     EXPECT_EQ(controller->animalMobletImage->sprite, animal->portrait);
@@ -72,8 +74,7 @@ TEST_F(WorldCatch, LookingAtACreatureNearbyOffersTheCatchAndASwipeCatchesIt) {
     const float at = WorldSceneFixture::NextFrameTime();
     ASSERT_TRUE(w.script->LoadText("at " + std::to_string(at) + " swipe 0.5 0.14 0.5 0.44 0.1\n"));
     for (int i = 0; i < 600 && target; ++i) w.Step();
-    ASSERT_FALSE(target) << "caught with the first ball (the game's first catch of a normal one), or: evolved "
-                         << animal->evolve;
+    ASSERT_FALSE(target) << "caught with the first ball (the game's first catch of a normal one)";
     EXPECT_EQ(Serial().Get_nameTikkit_inv_count(0), species);
     EXPECT_EQ(controller->catches(), 1);
     EXPECT_FALSE(PlayerAI::catchIsGoing);
