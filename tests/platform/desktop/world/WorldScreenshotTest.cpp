@@ -108,12 +108,20 @@ TEST(WorldWindow, TreesAfterContinueAreTheTreesBeforeTheQuit) {
     ASSERT_EQ(before.width, kWidth);
     ASSERT_EQ(after.width, kWidth);
     ASSERT_EQ(after.height, before.height);
+    // Wild creatures and their prompts come from the random draws, which differ between the two
+    // runs: only pixels that are ground, leaves or wood in both pictures are compared.
+    const auto natural = [](Color32 c) {
+        const bool greenish = c.g >= c.r && c.g + 10 >= c.b;
+        const bool woody = std::abs(c.r - c.g) < 60 && c.b <= c.g && c.r >= c.b;
+        const bool whitish = c.r > 200 && c.g > 200 && c.b > 200;
+        return (greenish || woody) && !whitish;
+    };
     int backdrop = 0, differ = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const Color32 a = before.PixelAt(x, y), b = after.PixelAt(x, y);
             backdrop += IsBackdrop(b) ? 1 : 0;
-            differ += Near(a, b.r, b.g, b.b, 8) ? 0 : 1;
+            if (natural(a) && natural(b)) differ += Near(a, b.r, b.g, b.b, 8) ? 0 : 1;
         }
     EXPECT_LT(backdrop, kWidth * kHeight / 100) << "the loading screen is still up";
     // Trees of other wood and leaves at the same places change tens of thousands of pixels
