@@ -31,7 +31,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "scenes/FighterBody.h"
+#include "scenes/CreatureBody.h"
 #include "scenes/FighterCatalogue.h"
 #include "scenes/FighterClips.h"
 
@@ -172,7 +172,11 @@ void BuildFighter(GameObject& g, const FighterCatalogue& c, const FighterSpec& s
     pe->this_battle_script = fighter;
     pe->portrait = spec.portrait;
     pe->sparcles_scale = spec.sparkles;
-    AddFighterBody(g, spec.species, spec.evolved ? s.evolvedColor : s.color, c.capsuleHeight * scale);
+    // The species' own body, the one wild creatures wear, scaled to the fighter's collider height.
+    if (GameObject* body = CreatureBody::Build(g, spec.species, spec.evolved)) {
+        const float k = c.capsuleHeight * scale / CreatureBody::Height(spec.species, spec.evolved);
+        body->transform().SetLocalScale(Vector3(k, k, k));
+    }
 }
 
 }  // namespace
