@@ -1,6 +1,11 @@
 // GameSceneChecks.cpp -- what the scene-build check asks of each component the scenes fill.
 #include "scenes/GameScenes.h"
 
+#include "creatures/SOAllMoblets.h"
+#include "creatures/SpawnController.h"
+#include "economy/Bag.h"
+#include "economy/Boxes.h"
+#include "economy/ShopScript.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -31,6 +36,35 @@ void RegisterGameSceneChecks() {
     });
     SceneCheck::Register<MenuFocus>("MenuFocus", [](const MenuFocus& f, SceneCheckReport& r) {
         r.AtLeast("panels", f.panels, 1);
+    });
+    // The bag: a button, a portrait pair and a class icon per index it is read by.
+    SceneCheck::Register<Bag>("Bag", [](const Bag& b, SceneCheckReport& r) {
+        r.Entries("buttons_array_bag", b.buttons_array_bag, Bag::kButtons);
+        r.Entries("sprite_tikkits", b.sprite_tikkits, Bag::kSprites);
+        r.Entries("sprite_tikkits_full", b.sprite_tikkits_full, Bag::kSprites);
+        r.Entries("classes_sp", b.classes_sp, 3);
+        r.Entries("tutorials", b.tutorials, Bag::kHints);
+        r.Entries("image_awards", b.image_awards, 2);
+    });
+    // Award rows are drawn by index: each needs a name and a sprite to show.
+    SceneCheck::Register<Boxes>("Boxes", [](const Boxes& box, SceneCheckReport& r) {
+        for (size_t i = 0; i < box.awards.size(); ++i) {
+            const std::string field = "awards[" + std::to_string(i) + "]";
+            if (box.awards[i].name_of_award.empty()) r.Fail(field, "has no name");
+            if (!box.awards[i].sprite_of_award) r.Fail(field, "has no sprite");
+        }
+    });
+    SceneCheck::Register<ShopScript>("ShopScript", [](const ShopScript& shop, SceneCheckReport& r) {
+        for (size_t i = 0; i < shop.shop_OB.size(); ++i)
+            if (shop.shop_OB[i].name.empty()) r.Fail("shop_OB[" + std::to_string(i) + "]", "has no name");
+    });
+    // The wild templates, one per species and form.
+    SceneCheck::Register<SpawnController>("SpawnController", [](const SpawnController& sc, SceneCheckReport& r) {
+        r.Reference("moblets", sc.moblets != nullptr);
+        if (!sc.moblets) return;
+        r.Entries("moblets._moblets_in_world_WILD", sc.moblets->_moblets_in_world_WILD, MobletNames::kCount);
+        r.Entries("moblets._moblets_in_world_WILD_evolve", sc.moblets->_moblets_in_world_WILD_evolve,
+                  MobletNames::kCount);
     });
     // The HUD.
     SceneCheck::Register<GUIManager>("GUIManager", [](const GUIManager& g, SceneCheckReport& r) {

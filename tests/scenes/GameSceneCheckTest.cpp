@@ -6,6 +6,9 @@
 
 #include "tests/platform/services/LogCapture.h"
 #include "tests/scenes/WorldSceneFixture.h"
+#include "economy/Bag.h"
+#include "economy/Boxes.h"
+#include "economy/ShopScript.h"
 #include "ui/PersChoose.h"
 #include "utility/SceneCheck.h"
 
@@ -32,6 +35,36 @@ TEST(GameSceneCheck, AMissingSkinIsNamedByObjectAndField) {
     w.engine.LoadSceneNow(kMenuSceneName);
     w.Find<PersChoose>()->textures[3] = nullptr;
     EXPECT_EQ(Faults(w.scene()), (std::vector<std::string>{"Menu: PersChoose.textures[3] is empty"}));
+}
+
+// The world's index-read tables: one broken entry each, each named where it is.
+TEST(GameSceneCheck, BrokenWorldTablesAreNamedByObjectAndField) {
+    struct Case {
+        const char* name;
+        void (*breakIt)(WorldSceneFixture&);
+        const char* fault;   // the end of the fault's line
+    };
+    const Case cases[] = {
+        {"bag button", [](WorldSceneFixture& w) { w.Find<Bag>()->buttons_array_bag[8] = nullptr; },
+         "Bag.buttons_array_bag[8] is empty"},
+        {"class icon", [](WorldSceneFixture& w) { w.Find<Bag>()->classes_sp[2] = nullptr; },
+         "Bag.classes_sp[2] is empty"},
+        {"evolved portrait", [](WorldSceneFixture& w) { w.Find<Bag>()->sprite_tikkits[17] = nullptr; },
+         "Bag.sprite_tikkits[17] is empty"},
+        {"box award sprite", [](WorldSceneFixture& w) { w.Find<Boxes>()->awards[3].sprite_of_award = nullptr; },
+         "Boxes.awards[3] has no sprite"},
+        {"shop offer", [](WorldSceneFixture& w) { w.Find<ShopScript>()->shop_OB[0].name.clear(); },
+         "ShopScript.shop_OB[0] has no name"},
+    };
+    for (const Case& c : cases) {
+        WorldSceneFixture w;
+        w.Load();
+        c.breakIt(w);
+        const std::vector<std::string> faults = Faults(w.scene());
+        ASSERT_EQ(faults.size(), 1u) << c.name;
+        const std::string& f = faults[0];
+        EXPECT_EQ(f.substr(f.size() - std::string(c.fault).size()), c.fault) << c.name << ": " << f;
+    }
 }
 
 #ifndef NDEBUG
