@@ -24,6 +24,8 @@
 //   at <seconds> swipe <x0> <y0> <x1> <y1> <duration>   finger 0 from (x0, y0) to (x1, y1) in
 //                                              screen fractions, moving for `duration` seconds
 //   at <seconds> lookat <name...>              turn the view toward the named object
+//   at <seconds> click <object name...>        click the interface control on that object
+//   at <seconds> clock <day> <hour> <minute>   the device clock's reading from now on
 //
 // Keys are KeyCode names in any letter case ("E", "Escape", "Slash", "Alpha1") or decimal codes
 // ("47"). A touch must begin before it moves or ends, and cannot begin twice; a swipe holds
