@@ -178,9 +178,11 @@ void BuildHints(Scene& scene, Bag& bag) {
     };
     GameObject* canvas = MakeCanvas(scene, "Tutorial", BagScreen::kPanelsOrder);
     for (int h = 0; h < Bag::kHints; ++h) {
-        // Along the bottom margin of the bag's square, where the bag screen shows nothing.
+        // Along the bottom margin of the bag's square, where the bag screen shows nothing. Two
+        // hints may be up at once (the walk hint stays while a catch is offered): opaque, the
+        // later, more particular one covers the earlier instead of mixing their letters.
         GameObject* hint = &Box(*canvas, "Hint " + std::to_string(h), Vector2(0.0f, -490.0f), Vector2(1000.0f, 80.0f),
-                                Color(0.05f, 0.35f, 0.55f, 0.9f))->gameObject();
+                                Color(0.05f, 0.35f, 0.55f, 1.0f))->gameObject();
         hint->GetComponent<Image>()->raycastTarget = false;
         Caption(*hint, kHints[h], 34, Color::white());
         hint->SetActive(false);
