@@ -6,10 +6,11 @@
 #include <variant>
 #include <vector>
 
-// Keys keep their insertion order in the file; values are numbers, flags, texts or number lists.
+// Keys keep their insertion order in the file; values are numbers, flags, texts, number lists or
+// text lists.
 class Report {
 public:
-    using Value = std::variant<double, long long, bool, std::string, std::vector<double>>;
+    using Value = std::variant<double, long long, bool, std::string, std::vector<double>, std::vector<std::string>>;
 
     void Set(const std::string& key, Value v);
     std::string ToJson() const;

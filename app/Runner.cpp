@@ -13,6 +13,7 @@
 #include "app/PlayFrameTimer.h"
 #include "app/Report.h"
 #include "app/WorldReport.h"
+#include "app/WildReport.h"
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"
@@ -21,6 +22,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/ModelsScene.h"
 #include "scenes/NewGame.h"
+#include "scenes/ScriptLookAt.h"
 #include "world/BlockCatalogue.h"
 #include "world/CatalogueError.h"
 #include "worldgen/WorldGenerator.h"
@@ -117,6 +119,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         setup.script = std::make_unique<ScriptInputSource>();
         std::string error;
         if (!setup.script->LoadFile(o.input, &error)) return Fail(2, error);
+        setup.script->onLookAt = LookAtNamed;
     }
 
     // The input system owns the script once the systems are added.
@@ -168,6 +171,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         report.Set("wall_seconds", wall);
         report.Set("scene", engine.scenes().activeName());
         AddWorldReport(report, *timer);
+        AddWildReport(report);
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);
     }

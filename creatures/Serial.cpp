@@ -54,6 +54,15 @@ void Serial::StartGame() {
         inv_count = 0;
         SaveInv(new2s);
     }
+    // A catch that wrote its species but not yet the count (an older save, or one torn by a
+    // crash) leaves the slot at the count filled: the next catch would overwrite it.
+    bool advanced = false;
+    while (new2s.now_inv_count >= 0 && new2s.now_inv_count < InventarInfo::kSearchedSlots &&
+           !new2s.object1[new2s.now_inv_count].name.empty()) {
+        ++new2s.now_inv_count;
+        advanced = true;
+    }
+    if (advanced) SaveInv(new2s);
     inv_count = new2s.now_inv_count;
     if (!ReadStats()) SaveLevels(new1s);
 }

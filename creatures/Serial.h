@@ -31,7 +31,8 @@ public:
     static inline int inv_count = 0;
 
     // Once per world start, before other scripts use the save data: creates whichever of the two
-    // records is missing and reads the other, and sets inv_count.
+    // records is missing and reads the other, and sets inv_count. A filled slot at the roster
+    // count (a catch whose count was never written) advances the count past it, stored at once.
     void StartGame();
     void SaveLevels(const MobletsInfo& info);
     void SaveInv(const InventarInfo& info);

@@ -9,12 +9,14 @@
 #include "platform/ui/Text.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/WildLife.h"
 #include "scenes/WorldHud.h"
 #include "ui/GUIManager.h"
 #include "ui/GameGUI.h"
 #include "ui/InventoryGUI.h"
 #include "ui/PauseGUI.h"
 #include "ui/PausePanel.h"
+#include "creatures/PlayerAI.h"
 #include "world/BlockCatalogue.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -63,6 +65,8 @@ void BindInventoryToBuilder(InventoryGUI& inventory, Builder& builder) {
 
 void BuildModelsScene(Scene& scene) {
     SetWorldLook();
+    // Game-wide flags must not outlive the world they belonged to (a reload in mid-catch).
+    PlayerAI::ResetShared();
 
     // The block set initialises its blocks when it is enabled, so it is filled and woken first:
     // the map takes it at its own creation.
@@ -100,6 +104,8 @@ void BuildModelsScene(Scene& scene) {
     auto* notice = gui->AddComponent<SaveNotice>();
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;
+
+    WildLife::Build(scene, player, hud, *generator);
     scene.EndBuild();
 }
 

@@ -1,6 +1,7 @@
 // InputScriptParser.cpp -- line-by-line parsing with the line number in every error.
 #include "platform/input/InputScriptParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -64,8 +65,15 @@ private:
     std::string PointStep(const Words& w, size_t at, ScriptedInputEvent& e);
     std::string MouseStep(const Words& w, ScriptedInputEvent& e);
     std::string TouchStep(const Words& w, ScriptedInputEvent& e);
+    std::string SwipeStep(const Words& w, ScriptedInputEvent& e);
 
+public:
+    // Steps a swipe adds after the one Parse filled: its moves and its end.
+    std::vector<ScriptedInputEvent> extra;
+
+private:
     std::set<int> fingers_down_;
+    float swipe_ends_ = -1.0f;   // finger 0 is held by a swipe until then
 };
 
 std::string LineParser::Parse(const Words& w, ScriptedInputEvent& e) {
@@ -95,8 +103,15 @@ std::string LineParser::Parse(const Words& w, ScriptedInputEvent& e) {
     }
     if (action == "mouse") return MouseStep(w, e);
     if (action == "touch") return TouchStep(w, e);
+    if (action == "swipe") return SwipeStep(w, e);
+    if (action == "lookat") {
+        if (w.size() < 4) return "lookat needs an object name";
+        e.action = ScriptedInputAction::LookAt;
+        e.name = Join(w, 3, w.size());
+        return "";
+    }
     return "unknown action " + Quoted(action) +
-           " (axis, press, release, tap, key, keydown, keyup, look, cursor, mouse, touch)";
+           " (axis, press, release, tap, key, keydown, keyup, look, cursor, mouse, touch, swipe, lookat)";
 }
 
 std::string LineParser::NamedStep(const Words& w, ScriptedInputEvent& e, ScriptedInputAction action) {
@@ -149,6 +164,8 @@ std::string LineParser::TouchStep(const Words& w, ScriptedInputEvent& e) {
     const std::string_view phase = w[4];
     const bool down = fingers_down_.contains(*finger);
     const std::string finger_text = "touch " + std::to_string(*finger);
+    if (*finger == 0 && e.at < swipe_ends_)
+        return "touch 0 is held by a swipe until " + std::to_string(swipe_ends_);
     if (phase == "canceled") {
         if (w.size() != 5) return "touch canceled takes no position";
         if (!down) return finger_text + " canceled before it began";
@@ -169,6 +186,42 @@ std::string LineParser::TouchStep(const Words& w, ScriptedInputEvent& e) {
     }
     if (w.size() != 7) return "touch " + std::string(phase) + " needs a position x y";
     return PointStep(w, 5, e);
+}
+
+// Finger 0 goes down at the start, moves in four even steps and lifts at the end point.
+std::string LineParser::SwipeStep(const Words& w, ScriptedInputEvent& e) {
+    if (w.size() != 8) return "swipe needs x0 y0 x1 y1 (screen fractions) and a duration in seconds";
+    float v[5];
+    for (int i = 0; i < 5; ++i) {
+        const auto n = Number(w[3 + i]);
+        if (!n) return "bad number " + Quoted(w[3 + i]);
+        v[i] = *n;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (v[i] < 0.0f || v[i] > 1.0f) return "swipe point " + Quoted(w[3 + i]) + " is not a screen fraction (0 to 1)";
+    if (v[4] <= 0.0f) return "swipe duration must be above 0, got " + Quoted(w[7]);
+    if (fingers_down_.contains(0) || e.at < swipe_ends_) return "swipe while touch 0 is down";
+    const Vector2 from(v[0], v[1]), to(v[2], v[3]);
+    constexpr int kMoves = 4;
+    e.action = ScriptedInputAction::TouchBegan;
+    e.index = 0;
+    e.value = from;
+    e.screenFraction = true;
+    for (int k = 1; k <= kMoves; ++k) {
+        ScriptedInputEvent step = e;
+        const float t = static_cast<float>(k) / (kMoves + 1);
+        step.at = e.at + v[4] * t;
+        step.action = ScriptedInputAction::TouchMoved;
+        step.value = Vector2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+        extra.push_back(step);
+    }
+    ScriptedInputEvent end = e;
+    end.at = e.at + v[4];
+    end.action = ScriptedInputAction::TouchEnded;
+    end.value = to;
+    extra.push_back(end);
+    swipe_ends_ = end.at;
+    return "";
 }
 
 }  // namespace
@@ -207,6 +260,10 @@ InputScriptParse ParseInputScript(std::string_view text) {
         if (std::string why = parser.Parse(w, e); !why.empty()) return fail(why);
         last_time = *at;
         result.events.push_back(std::move(e));
+        for (ScriptedInputEvent& step : parser.extra) result.events.push_back(std::move(step));
+        parser.extra.clear();
     }
+    std::stable_sort(result.events.begin(), result.events.end(),
+                     [](const ScriptedInputEvent& a, const ScriptedInputEvent& b) { return a.at < b.at; });
     return result;
 }

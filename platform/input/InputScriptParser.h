@@ -21,9 +21,14 @@
 //   at <seconds> cursor <x> <y>                pointer position, pixels from the bottom-left
 //   at <seconds> touch <finger> began|moved|ended <x> <y>
 //   at <seconds> touch <finger> canceled
+//   at <seconds> swipe <x0> <y0> <x1> <y1> <duration>   finger 0 from (x0, y0) to (x1, y1) in
+//                                              screen fractions, moving for `duration` seconds
+//   at <seconds> lookat <name...>              turn the view toward the named object
 //
 // Keys are KeyCode names in any letter case ("E", "Escape", "Slash", "Alpha1") or decimal codes
-// ("47"). A touch must begin before it moves or ends, and cannot begin twice.
+// ("47"). A touch must begin before it moves or ends, and cannot begin twice; a swipe holds
+// finger 0 until it ends, so no other step may use finger 0 in between. The steps come out in
+// time order (equal times in file order).
 struct InputScriptParse {
     std::vector<ScriptedInputEvent> events;
     // Empty when the whole text is good; otherwise "line N: ..." for the first bad line, and

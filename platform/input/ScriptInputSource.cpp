@@ -7,11 +7,18 @@
 
 #include "platform/input/InputFrame.h"
 #include "platform/input/InputScriptParser.h"
+#include "platform/services/Screen.h"
 
 namespace {
 // A step is due when the clock is within this of its time, so that "at 1.5" fires in the frame
 // whose summed frame times land a rounding error short of 1.5.
 constexpr float kDueSlack = 1e-5f;
+// A touch step's position in pixels; fractions scale by the screen as it is when the step plays.
+Vector2 Pixels(const ScriptedInputEvent& step) {
+    if (!step.screenFraction) return step.value;
+    return Vector2(step.value.x * static_cast<float>(Screen::width), step.value.y * static_cast<float>(Screen::height));
+}
+
 }  // namespace
 
 bool ScriptInputSource::LoadText(std::string_view text, std::string* error) {
@@ -20,7 +27,9 @@ bool ScriptInputSource::LoadText(std::string_view text, std::string* error) {
         if (error) *error = parsed.error;
         return false;
     }
+    std::function<void(const std::string&)> look_at = std::move(onLookAt);
     *this = ScriptInputSource();
+    onLookAt = std::move(look_at);
     steps_ = std::move(parsed.events);
     return true;
 }
@@ -134,10 +143,13 @@ void ScriptInputSource::Apply(const ScriptedInputEvent& step) {
             has_mouse_position_ = true;
             mouse_position_ = step.value;
             break;
-        case A::TouchBegan: touches_.Down(step.index, step.value); break;
-        case A::TouchMoved: touches_.Move(step.index, step.value); break;
-        case A::TouchEnded: touches_.Up(step.index, step.value); break;
+        case A::TouchBegan: touches_.Down(step.index, Pixels(step)); break;
+        case A::TouchMoved: touches_.Move(step.index, Pixels(step)); break;
+        case A::TouchEnded: touches_.Up(step.index, Pixels(step)); break;
         case A::TouchCanceled: touches_.Cancel(step.index); break;
+        case A::LookAt:
+            if (onLookAt) onLookAt(step.name);
+            break;
     }
 }
 

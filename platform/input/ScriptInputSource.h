@@ -1,6 +1,7 @@
 // ScriptInputSource.h -- plays a timeline of scripted input, from a text file or built in code.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,10 @@ public:
     ScriptInputSource& Finger(float at, int fingerId, ScriptedInputAction action, Vector2 position = {});
 
     void Sample(InputFrame& frame, float now) override;
+
+    // Called with the object's name when a `lookat` step plays; the game installs it (it knows
+    // the scene and the player's view). Unset, the step does nothing. Kept by LoadText.
+    std::function<void(const std::string&)> onLookAt;
 
     // Every step has taken effect.
     bool finished() const { return next_ >= steps_.size(); }

@@ -23,6 +23,7 @@ enum class ScriptedInputAction {
     TouchMoved,
     TouchEnded,
     TouchCanceled,
+    LookAt,         // name: turn the view toward the named scene object (ScriptInputSource::onLookAt)
 };
 
 struct ScriptedInputEvent {
@@ -33,4 +34,7 @@ struct ScriptedInputEvent {
     int index = 0;
     Vector2 value;
     int line = 0;       // source line, 0 for steps built in code
+    // Touch steps only: `value` is a fraction of the screen's width and height (0 to 1, origin
+    // bottom-left), turned into pixels when the step is played, so that a swipe fits any window.
+    bool screenFraction = false;
 };

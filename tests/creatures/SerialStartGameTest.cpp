@@ -127,3 +127,23 @@ TEST_F(CreatureStore, FirstTimeReadsNothingFromTheStore) {
     Serial::inv_count = 0;
     EXPECT_TRUE(Serial().is_FirstTime());
 }
+
+TEST_F(CreatureStore, WorldStartAdvancesACountLeftBehindAFilledSlot) {
+    // A catch that wrote Eve into slot 1 but never its count: the next catch would overwrite Eve.
+    Catch("Bat");
+    ASSERT_FALSE(Serial().Is_tikkit_exist("Eve", false));
+    ASSERT_EQ(Serial().Get_Inv_Now_Count(), 1);
+    Serial::inv_count = 0;
+    StartWorld();
+    EXPECT_EQ(Serial().Get_Inv_Now_Count(), 2);
+    EXPECT_EQ(Serial::inv_count, 2);
+    Catch("Rat");
+    EXPECT_EQ(Serial().Get_nameTikkit_inv_count(0), "Bat");
+    EXPECT_EQ(Serial().Get_nameTikkit_inv_count(1), "Eve");
+    EXPECT_EQ(Serial().Get_nameTikkit_inv_count(2), "Rat");
+    // A whole roster is left as it is.
+    const std::string whole = Settings::GetString("Inv");
+    Serial::inv_count = 0;
+    StartWorld();
+    EXPECT_EQ(Settings::GetString("Inv"), whole);
+}

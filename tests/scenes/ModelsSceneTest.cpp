@@ -86,10 +86,10 @@ TEST(ModelsScene, MapObjectHoldsTheMapAndTheGeneratorWiredToTheScene) {
     ASSERT_TRUE(generator->loading);
     ASSERT_TRUE(generator->pbp);   // found among the loading screen's children
     ASSERT_TRUE(generator->cf2);
-    // Nothing of the bag or the spawners exists yet.
+    // The bag's game start is not wired yet; the spawner's starts are.
     EXPECT_FALSE(generator->bag.GameIsStart);
-    EXPECT_FALSE(generator->sc.Spawn_BotPlayers);
-    EXPECT_FALSE(generator->sc.SpawnWildMoblets);
+    EXPECT_TRUE(generator->sc.Spawn_BotPlayers);
+    EXPECT_TRUE(generator->sc.SpawnWildMoblets);
     // The camera is made after the map: the generator takes it at its start.
     w.Step();
     EXPECT_EQ(generator->cam_main.get(), Camera::main());

@@ -37,6 +37,7 @@ TEST(InputScriptParser, ReadsEveryKindOfStep) {
         {"at 4 mouse 6 click", A::MouseClick, "", KeyCode::None, 6, {}, 4.0f},
         {"at 4 cursor 640 360", A::MouseMove, "", KeyCode::None, 0, {640, 360}, 4.0f},
         {"at 4.2 touch 0 began 100 200", A::TouchBegan, "", KeyCode::None, 0, {100, 200}, 4.2f},
+        {"at 6 lookat Wild Bat", A::LookAt, "Wild Bat", KeyCode::None, 0, {}, 6.0f},
         {"\tat  5   axis  Vertical\t-1  # walk back", A::Axis, "Vertical", KeyCode::None, 0, {-1, 0}, 5.0f},
     };
     for (const Case& c : cases) {
@@ -52,6 +53,29 @@ TEST(InputScriptParser, ReadsEveryKindOfStep) {
         EXPECT_EQ(e.at, c.at) << c.line;
         EXPECT_EQ(e.line, 1) << c.line;
     }
+}
+
+TEST(InputScriptParser, SwipeIsFingerZeroInScreenFractionsMovingEvenlyThenLifting) {
+    const InputScriptParse r = ParseInputScript("at 1 swipe 0.5 0.1 0.6 0.6 0.5\nat 1.2 key E\nat 1.5 touch 0 began 0 0");
+    ASSERT_EQ(r.error, "");
+    // Began, four moves, ended; the key at 1.2 falls between the moves; a touch may begin as the
+    // swipe ends, after its end in the same frame.
+    ASSERT_EQ(r.events.size(), 8u);
+    const std::vector<A> actions = {A::TouchBegan, A::TouchMoved, A::TouchMoved, A::Key,
+                                    A::TouchMoved, A::TouchMoved, A::TouchEnded, A::TouchBegan};
+    for (size_t i = 0; i < actions.size(); ++i) EXPECT_EQ(r.events[i].action, actions[i]) << i;
+    EXPECT_FLOAT_EQ(r.events[0].at, 1.0f);
+    EXPECT_EQ(r.events[0].value, Vector2(0.5f, 0.1f));
+    EXPECT_FLOAT_EQ(r.events[2].at, 1.2f);
+    EXPECT_EQ(r.events[2].value, Vector2(0.54f, 0.3f));
+    EXPECT_FLOAT_EQ(r.events[6].at, 1.5f);
+    EXPECT_EQ(r.events[6].value, Vector2(0.6f, 0.6f));
+    for (size_t i : {0u, 1u, 2u, 4u, 5u, 6u}) {
+        EXPECT_TRUE(r.events[i].screenFraction) << i;
+        EXPECT_EQ(r.events[i].index, 0) << i;
+        EXPECT_EQ(r.events[i].line, 1) << i;
+    }
+    EXPECT_FALSE(r.events[7].screenFraction);
 }
 
 TEST(InputScriptParser, SkipsCommentsAndBlankLinesAndCountsThem) {
@@ -86,7 +110,15 @@ TEST(InputScriptParser, NamesTheFirstBadLine) {
         {"at nan press Jump", "line 1: bad time \"nan\" (seconds, 0 or more)"},
         {"at 2 press Jump\nat 1 release Jump", "line 2: time 1 is earlier than the step before it"},
         {"at 1 jmp", "line 1: unknown action \"jmp\" (axis, press, release, tap, key, keydown, keyup, look, "
-                     "cursor, mouse, touch)"},
+                     "cursor, mouse, touch, swipe, lookat)"},
+        {"at 1 lookat", "line 1: lookat needs an object name"},
+        {"at 1 swipe 0.5 0.1 0.5 0.9", "line 1: swipe needs x0 y0 x1 y1 (screen fractions) and a duration in seconds"},
+        {"at 1 swipe 0.5 0.1 0.5 1.2 0.3", "line 1: swipe point \"1.2\" is not a screen fraction (0 to 1)"},
+        {"at 1 swipe 0.5 0.1 0.5 0.9 0", "line 1: swipe duration must be above 0, got \"0\""},
+        {"at 1 touch 0 began 1 1\nat 1 swipe 0.5 0.1 0.5 0.9 0.2", "line 2: swipe while touch 0 is down"},
+        {"at 1 swipe 0.5 0.1 0.5 0.9 0.5\nat 1.2 swipe 0.5 0.1 0.5 0.9 0.2", "line 2: swipe while touch 0 is down"},
+        {"at 1 swipe 0.5 0.1 0.5 0.9 0.5\nat 1.2 touch 0 began 1 1",
+         "line 2: touch 0 is held by a swipe until 1.500000"},
         {"at 1 axis Horizontal", "line 1: axis needs a name and a value"},
         {"at 1 axis Horizontal fast", "line 1: bad axis value \"fast\""},
         {"at 1 press", "line 1: press needs a button name"},

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptInputSource.h"
+#include "platform/services/Screen.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -130,12 +131,43 @@ TEST_F(ScriptInputSourceTest, TouchesFromTheScriptGoThroughTheirPhases) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(ScriptInputSourceTest, SwipePlaysInPixelsOfTheScreenAsItIsThen) {
+    Screen::width = 1000;
+    Screen::height = 500;
+    ASSERT_TRUE(script_->LoadText("at 0.01 swipe 0.5 0.1 0.5 0.6 0.05\n"));
+    std::vector<Vector2> positions;
+    std::vector<TouchPhase> phases;
+    for (int i = 0; i < 6; ++i) {
+        t_.Step();
+        ASSERT_EQ(Input::touchCount(), 1) << i;
+        positions.push_back(Input::GetTouch(0).position);
+        phases.push_back(Input::GetTouch(0).phase);
+    }
+    Screen::ResetToHeadless();
+    EXPECT_EQ(positions.front(), Vector2(500, 50));
+    EXPECT_EQ(positions[2], Vector2(500, 150));
+    EXPECT_EQ(positions.back(), Vector2(500, 300));
+    EXPECT_EQ(phases.front(), TouchPhase::Began);
+    EXPECT_EQ(phases[1], TouchPhase::Moved);
+    EXPECT_EQ(phases.back(), TouchPhase::Ended);
+}
+
+TEST_F(ScriptInputSourceTest, LookAtCallsTheGamesHandlerWithTheNameOnItsFrame) {
+    std::vector<std::string> calls;
+    script_->onLookAt = [&](const std::string& name) { calls.push_back(name); };
+    ASSERT_TRUE(script_->LoadText("at 0.02 lookat Wild Bee\n"));   // the handler survives a load
+    t_.Step();
+    EXPECT_TRUE(calls.empty());
+    t_.Step(3);
+    EXPECT_EQ(calls, std::vector<std::string>{"Wild Bee"});
+}
+
 TEST_F(ScriptInputSourceTest, BadTextLeavesTheTimelineAlone) {
     script_->Press(0.01f, "Jump");
     std::string error;
     EXPECT_FALSE(script_->LoadText("at 0 press Jump\nat 1 fly\n", &error));
     EXPECT_EQ(error, "line 2: unknown action \"fly\" (axis, press, release, tap, key, keydown, keyup, look, "
-                     "cursor, mouse, touch)");
+                     "cursor, mouse, touch, swipe, lookat)");
     EXPECT_EQ(script_->stepCount(), 1u);
 }
 

@@ -1,0 +1,66 @@
+// BallCatching.cpp -- the ball's life in flight and what a hit on the target does.
+#include "creatures/BallCatching.h"
+
+#include "creatures/AnimalAI.h"
+#include "creatures/CatchOdds.h"
+#include "creatures/CatchingCam.h"
+#include "creatures/Serial.h"
+#include "platform/core/Core.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+void BallCatching::Awake() { rg = GetComponent<Rigidbody>(); }
+
+void BallCatching::OnEnable() {
+    transform().SetLocalPosition(start_pos);
+    time_live = 0.0f;
+    enabl = true;
+}
+
+void BallCatching::Update() {
+    if (!enabl) return;
+    time_live += Time::deltaTime;
+    if (time_live > kLife) gameObject().SetActive(false);
+}
+
+void BallCatching::OnTriggerEnter(Collider& other) {
+    // Only a wild catch rolls here; a ball in flight hits once, then is put away.
+    // A creature's meeting sphere is a trigger too; only its body's volume is struck.
+    if (ct != CatchingType::in_world || !enabl || other.isTrigger) return;
+    AnimalAI* target = other.GetComponentInParent<AnimalAI>();
+    if (!target || target != aAiCheck.get() || target->caughtStarted()) return;
+    Serial serial;
+    const bool first = serial.is_FirstTime();
+    const bool roll = CatchOdds::Roll(first, target->evolve);
+    // A name outside the nine is never catchable, not even on the sure first catch.
+    const bool catchable = serial.CatchThisCritter(target->nameMoblet);
+    if (roll && !catchable) return;   // the player has this species: the hit does nothing
+    if (target->sparcles) Instantiate(*target->sparcles, transform().position(), Quaternion::identity());
+    GameObject* rig = transform().parent() ? &transform().parent()->gameObject() : nullptr;
+    CatchingCam* screen = rig ? rig->GetComponent<CatchingCam>() : nullptr;
+    if (roll) {
+        // The rig takes no more throws and this ball no more hits: a bounce into the creature
+        // started a second catch of it.
+        if (screen) screen->EndThrows();
+        target->StartCaught(rig, screen ? screen->cam_destr : Ref<GameObject>());
+    }
+    gameObject().SetActive(false);
+}
+
+void BallCatching::OnDisable() {
+    if (rg) rg->Sleep();
+    transform().SetLocalPosition(start_pos);
+    enabl = false;
+}
+
+BallCatching::StopSet BallCatching::GetStopGS() {
+    StopSet set;
+    GameObject* rig = transform().parent() ? &transform().parent()->gameObject() : nullptr;
+    set.rig = rig;
+    if (CatchingCam* screen = rig ? rig->GetComponent<CatchingCam>() : nullptr) {
+        set.cam_destr = screen->cam_destr;
+        set.ball_off_on = screen->ball_off_on;
+    }
+    if (ct == CatchingType::in_world && aAiCheck) aAiCheck->lT = lifeTime::exploring;
+    return set;
+}
