@@ -80,6 +80,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--input") {
             if (!value(o.input)) return r;
+        } else if (a == "--arena") {
+            if (!value(o.arena)) return r;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;
@@ -105,5 +107,7 @@ const char* UsageText() {
            "                     world of size 3 without one)\n"
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
+           "  --arena SPEC       run seeded fights of two fighters in the arena harness instead\n"
+           "                     of the game (SPEC: see README, \"Arena harness\")\n"
            "  --help             show this text\n";
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArenaRun.h"
 #include "app/EngineSetup.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
@@ -90,6 +91,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (!o.arena.empty()) return RunArena(o);
 
 #ifdef BLOCKWILD_HAS_DESKTOP
     if (!o.headless && !DesktopWindow::DisplayAvailable())

@@ -123,6 +123,32 @@ TEST(AnimatorPlayback, BoolHeldStateDoesNotRestartAndLeavesWhenCleared) {
     EXPECT_TRUE(rig.params.GetBool("Stan") == false);
 }
 
+TEST(AnimatorPlayback, AFlagFromAnyStateCutsOffAClipAndItsLaterEventsNeverFire) {
+    // A stun in the middle of a strike: the strike frame and the rest of the clip are lost, and
+    // a trigger set meanwhile waits (attacks begin from "idle" only) until the stun is over.
+    AnimatorController c = StrikeController();
+    c.parameters.push_back({"Stan", AnimatorParameterType::Bool});
+    c.states.push_back({"stunned", {"stunned", 0.5f, true}});
+    c.transitions = {
+        {"", "stunned", {{AnimatorConditionMode::If, "Stan"}}, false},
+        {"stunned", "idle", {{AnimatorConditionMode::IfNot, "Stan"}}},
+        {"idle", "attack", {{AnimatorConditionMode::If, "Attack"}}},
+    };
+    Rig rig(c);
+    rig.params.SetTrigger("Attack");
+    rig.Frame(0.25f);   // Begin, Quarter
+    rig.params.SetBool("Stan", true);
+    rig.params.SetTrigger("Attack");
+    for (int i = 0; i < 4; ++i) rig.Frame(0.25f);
+    EXPECT_EQ(rig.playback.stateName(), "stunned");
+    EXPECT_TRUE(rig.params.GetBool("Attack"));   // not used up while stunned
+    rig.params.SetBool("Stan", false);
+    rig.Frame(0.125f);   // back to idle
+    rig.Frame(0.125f);   // the waiting trigger starts a fresh strike
+    EXPECT_EQ(rig.fired, (Fired{{1, "Begin"}, {1, "Quarter"}, {7, "Begin"}}));
+    EXPECT_FALSE(rig.params.GetBool("Attack"));
+}
+
 TEST(AnimatorPlayback, IntegerAndFloatConditions) {
     AnimatorController c;
     c.parameters = {{"Walk", AnimatorParameterType::Int}, {"Speed", AnimatorParameterType::Float}};

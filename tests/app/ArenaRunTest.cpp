@@ -1,0 +1,78 @@
+// ArenaRunTest.cpp -- the --arena mode: reading SPEC, and the report of seeded fights.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ArenaSpec.h"
+#include "creatures/MobletNames.h"
+#include "tests/app/GameRun.h"
+
+namespace {
+
+TEST(ArenaSpec, ReadsEveryKeyAndKeepsDefaultsForTheRest) {
+    const ArenaSpecResult r = ParseArenaSpec(
+        "player=Rat,enemy=Bat,player_form=evolved,player_points=1/2/3,enemy_points=10000/0/7,ground=hilly,seed=42,"
+        "fights=12");
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.spec.player.species, MobletNames::IndexOf("Rat"));
+    EXPECT_EQ(r.spec.enemy.species, MobletNames::IndexOf("Bat"));
+    EXPECT_TRUE(r.spec.player.evolved);
+    EXPECT_FALSE(r.spec.enemy.evolved);
+    EXPECT_EQ(r.spec.player.stats.GetSummStats(), 6);
+    EXPECT_EQ(r.spec.enemy.stats.attack, 10000);
+    EXPECT_EQ(r.spec.ground, ArenaGround::hilly);
+    EXPECT_EQ(r.spec.seed, 42u);
+    EXPECT_EQ(r.spec.fights, 12);
+
+    const ArenaSpecResult d = ParseArenaSpec("fights=2");
+    EXPECT_EQ(d.error, "");
+    EXPECT_EQ(d.spec.player.species, MobletNames::IndexOf("Bee"));
+    EXPECT_EQ(d.spec.enemy.species, MobletNames::IndexOf("Bulb"));
+    EXPECT_EQ(d.spec.ground, ArenaGround::flat);
+}
+
+TEST(ArenaSpec, EveryFaultIsOneSentenceNamingTheKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"player=Dragon", "--arena: player takes a species name"},
+        {"enemy=", "--arena: enemy takes a species name"},
+        {"player_form=big", "--arena: player_form takes plain or evolved"},
+        {"player_points=1/2", "--arena: player_points takes attack/health/speed points"},
+        {"enemy_points=1/2/-3", "--arena: enemy_points takes attack/health/speed points"},
+        {"enemy_points=1/2/10001", "--arena: enemy_points takes attack/health/speed points"},
+        {"ground=water", "--arena: ground takes flat or hilly"},
+        {"seed=-1", "--arena: seed takes a non-negative whole number"},
+        {"fights=0", "--arena: fights takes a whole number from 1 to 100000"},
+        {"fights=3x", "--arena: fights takes a whole number from 1 to 100000"},
+        {"colour=red", "--arena: unknown key \"colour\""},
+        {"player", "--arena: \"player\" is not key=value"},
+    };
+    for (const auto& [text, start] : cases) {
+        const std::string error = ParseArenaSpec(text).error;
+        EXPECT_EQ(error.rfind(start, 0), 0u) << text << ": " << error;
+    }
+}
+
+TEST(ArenaRun, ReportsEverySeededFightAndRepeats) {
+    TempDir dir("arena");
+    const std::string spec = "player=Bee,enemy=Bat,player_points=2/2/2,enemy_points=2/2/2,fights=3,seed=9";
+    ASSERT_EQ(RunGame({"--headless", "--arena", spec, "--report", dir / "a.json"}), 0);
+    ASSERT_EQ(RunGame({"--headless", "--arena", spec, "--report", dir / "b.json"}), 0);
+    const nlohmann::json a = ReadJson(dir / "a.json");
+    EXPECT_EQ(a, ReadJson(dir / "b.json"));   // seeded: the same fights again
+    EXPECT_EQ(a.at("arena").at("player").at("species"), "Bee");
+    ASSERT_EQ(a.at("fights").size(), 3u);
+    EXPECT_EQ(a.at("wins_players").get<int>() + a.at("wins_enemys").get<int>() + a.at("undecided").get<int>(), 3);
+    for (const nlohmann::json& f : a.at("fights")) {
+        EXPECT_GT(f.at("seconds").get<double>(), 0.0);
+        EXPECT_LT(f.at("seconds").get<double>(), 121.0);
+        EXPECT_GT(f.at("damage_events").get<int>(), 0);
+        EXPECT_FALSE(f.at("fighter_left_behind").get<bool>());
+        if (f.at("winner") != "none") EXPECT_GE(f.at("decided_seconds").get<double>(), 0.0);
+    }
+}
+
+TEST(ArenaRun, ABadSpecExitsTwo) {
+    EXPECT_EQ(RunGame({"--headless", "--arena", "ground=lava"}), 2);
+}
+
+}  // namespace
