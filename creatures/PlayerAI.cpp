@@ -6,6 +6,7 @@
 #include "creatures/AnimalAI.h"
 #include "creatures/BallCatching.h"
 #include "creatures/CatchingCam.h"
+#include "creatures/MobletPlayer.h"
 #include "creatures/SnareBallGo.h"
 #include "economy/Bag.h"
 #include "platform/core/Core.h"
@@ -33,6 +34,7 @@ bool TutorialRuns(const Bag* bag) { return bag && bag->tutor_is_gone; }
 }  // namespace
 
 void PlayerAI::ResetShared() {
+    MobletPlayer::ResetShared();
     moblet_player.reset();
     fightIsGoing = false;
     catchIsGoing = false;
@@ -58,7 +60,7 @@ void PlayerAI::Update() {
         }
         return;
     }
-    CheckCatch();
+    if (!CheckFight()) CheckCatch();
 }
 
 void PlayerAI::DropStaleAnimals() {
