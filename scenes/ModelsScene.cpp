@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scenes/FightWiring.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/WildLife.h"
@@ -105,7 +106,8 @@ void BuildModelsScene(Scene& scene) {
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;
 
-    WildLife::Build(scene, player, hud, *generator);
+    const WildLife wild = WildLife::Build(scene, player, hud, *generator);
+    FightWiring::Build(scene, player, hud, wild, *generator);
     scene.EndBuild();
 }
 
