@@ -195,7 +195,7 @@ Routine PlayerAI::EndOfFightMove(Ref<Transform> cam_point, bool bot_lose, Ref<Mo
     co_await Glide(cam_point, kFightTurn);
     Ref<BattleSphere> arena = bot ? bot->bs : (player ? player->bs : Ref<BattleSphere>());
     if (bot_lose) {
-        fight_outcome_ = "let_go";
+        fight_outcome_ = "won";
         if (bot) bot->StartScaleNONCatch(catch_camera_.get());
         else if (arena) arena->BotDeath();
     } else {
@@ -245,7 +245,6 @@ void PlayerAI::GenerateAwardsForBattle(int summ_stats_enemy, int summ_stats_play
     const long long d = static_cast<long long>(summ_stats_enemy) - summ_stats_player;
     const Award first = BattleAwards::First(award_points, d);
     const Award second = BattleAwards::Second(awards_for_battle_constr, d);
-    if (fight_outcome_.empty()) fight_outcome_ = "won";
     if (bag)
         bag->SetAward_For_Battle(first.name_of_award, first.sprite_of_award, first.count, second.name_of_award,
                                  second.sprite_of_award, second.count);
