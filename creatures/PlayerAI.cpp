@@ -69,7 +69,10 @@ void PlayerAI::DropStaleAnimals() {
 
 void PlayerAI::CheckCatch() {
     // While a catch runs the controls are off and nothing new is offered.
-    if (catchIsGoing) return;
+    if (catchIsGoing) {
+        Show(startCatchImage, false);
+        return;
+    }
     DropStaleAnimals();
     Bag* b = bag.get();
     if (animals_in_colliderNow.empty()) {

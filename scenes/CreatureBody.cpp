@@ -290,6 +290,11 @@ const std::shared_ptr<Material>& CreatureBody::BodyMaterial() {
     return material;
 }
 
+Color CreatureBody::MainColour(int species) {
+    // Every species' first part is its torso.
+    return InRange(species) ? SpeciesParts(species).front().color : Color::black();
+}
+
 float CreatureBody::Height(int species, bool evolved) {
     const std::shared_ptr<Mesh> mesh = BodyMesh(species, evolved);
     if (!mesh) return 0.0f;

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/math/Color.h"
+
 class GameObject;
 class Material;
 class Mesh;
@@ -22,6 +24,9 @@ struct CreatureBody {
     static std::shared_ptr<Mesh> BodyMesh(int species, bool evolved);
     // The one material every body is drawn with (lit, white, tinted by the vertex colours).
     static const std::shared_ptr<Material>& BodyMaterial();
+    // The colour of the species' torso, what a player sees first (portraits are painted in it);
+    // black outside 0..8.
+    static Color MainColour(int species);
     // Height of the body's top above its feet, world units at scale 1.
     static float Height(int species, bool evolved);
 

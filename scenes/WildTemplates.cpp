@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "creatures/AnimalAI.h"
 #include "creatures/BallCatching.h"
@@ -35,15 +33,6 @@
 namespace {
 
 constexpr float kWalkSpeed = 1.5f;   // units per second: a stroll the player easily catches up with
-
-// The colour covering most of a body: what the portrait is painted in.
-Color MainColour(int species) {
-    const auto mesh = CreatureBody::BodyMesh(species, false);
-    std::map<std::tuple<float, float, float>, int> counts;
-    for (const Color& c : mesh->colors()) ++counts[{c.r, c.g, c.b}];
-    const auto top = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
-    return Color(std::get<0>(top->first), std::get<1>(top->first), std::get<2>(top->first));
-}
 
 // Idle breathes (the body swells a little), walk bobs; "Okolo" (standing still) picks idle.
 std::shared_ptr<const AnimatorController> BodyClips() {
@@ -182,7 +171,7 @@ std::shared_ptr<Sprite> WildTemplates::Portrait(int species, bool evolved) {
     if (sprite) return sprite;
     constexpr int kSize = 16;
     auto texture = std::make_shared<Texture2D>(kSize, kSize);
-    const Color main = MainColour(species);
+    const Color main = CreatureBody::MainColour(species);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;

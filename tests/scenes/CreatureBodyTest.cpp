@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <tuple>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "creatures/MobletNames.h"
 #include "scenes/CreatureBody.h"
+#include "scenes/WildTemplates.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -20,14 +21,6 @@ std::set<std::tuple<int, int, int>> Palette(const Mesh& mesh) {
     for (const Color& c : mesh.colors())
         out.insert({static_cast<int>(c.r * 20), static_cast<int>(c.g * 20), static_cast<int>(c.b * 20)});
     return out;
-}
-
-// The colour covering most vertices: what a player sees first.
-std::tuple<int, int, int> MainColour(const Mesh& mesh) {
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (const Color& c : mesh.colors())
-        ++counts[{static_cast<int>(c.r * 20), static_cast<int>(c.g * 20), static_cast<int>(c.b * 20)}];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
 TEST(CreatureBody, EverySpeciesAndFormIsOneColouredMeshStandingOnTheGround) {
@@ -55,7 +48,9 @@ TEST(CreatureBody, NineSpeciesDifferInMainColourAndOutline) {
     std::set<std::tuple<int, int, int>> outlines;   // bounding sizes in tenths of a unit
     for (int species = 0; species < CreatureBody::kSpecies; ++species) {
         const auto mesh = CreatureBody::BodyMesh(species, false);
-        main_colours.insert(MainColour(*mesh));
+        const Color torso = CreatureBody::MainColour(species);
+        main_colours.insert({static_cast<int>(torso.r * 20), static_cast<int>(torso.g * 20), static_cast<int>(torso.b * 20)});
+        EXPECT_GT(std::count(mesh->colors().begin(), mesh->colors().end(), torso), 0) << species;
         const Vector3 s = mesh->bounds().size();
         outlines.insert({static_cast<int>(s.x * 10), static_cast<int>(s.y * 10), static_cast<int>(s.z * 10)});
         EXPECT_GE(Palette(*mesh).size(), 3u) << "species " << species << ": a scheme, eyes included";
@@ -90,6 +85,24 @@ TEST(CreatureBody, BuildAddsOneRendererUnderTheParentSharingMeshAndMaterial) {
     EXPECT_EQ(body_a->GetComponent<MeshRenderer>()->material(), body_b->GetComponent<MeshRenderer>()->material());
     EXPECT_FALSE(CreatureBody::Build(*a, 12, false));
     EXPECT_EQ(a->transform().children().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A wild creature outside a catch draws its body only: 30 of them add 30 draw calls.
+TEST(WildTemplates, EachFormDrawsOneRendererOutsideACatch) {
+    TestEngine engine;
+    for (int species = 0; species < CreatureBody::kSpecies; ++species)
+        for (bool evolved : {false, true}) {
+            GameObject* g = Component::Instantiate(*WildTemplates::Make(species, evolved), Vector3::zero(), Quaternion::identity());
+            int drawn = 0;
+            for (Renderer* r : g->GetComponentsInChildren<Renderer>()) drawn += r->isActiveAndEnabled() ? 1 : 0;
+            EXPECT_EQ(drawn, 1) << species << (evolved ? " evolved" : "");
+            EXPECT_EQ(g->name, std::string(evolved ? "Wild Evolved " : "Wild ") + MobletNames::NameAt(species));
+        }
+    EXPECT_FALSE(WildTemplates::Make(9, false));
 }
 
 }  // namespace

@@ -34,18 +34,17 @@
 #include "platform/ui/Text.h"
 #include "scenes/WildTemplates.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/WildWorld.h"
 #include "world/Atlas.h"
 #include "world/BlockSet.h"
 #include "world/Cube.h"
 #include "world/Map.h"
 
-// Stone land one cell thick with its top at 51.5 over the whole spawn box around the origin, so
-// every spawn finds a spot. The player stands at (0, 52, 0) looking down +z; a wild creature put
-// at (0, 52, z) for z in a few units is in view and within meeting range.
-class WildFixture {
+// The shared wild world (tests/support/WildWorld.h) with the systems a game run gives it,
+// scripted input, the bag's panels and the controller's prompts, in an in-memory store with a
+// seeded random source.
+class WildFixture : public WildWorld {
 public:
-    static constexpr float kGround = 52.0f;
-
     explicit WildFixture(uint64_t seed = 1) {
         PlayerAI::ResetShared();
         Serial::inv_count = 0;
@@ -60,59 +59,18 @@ public:
         LocalAdvertSettings ads;
         ads.presentation = AdPresentation::Instant;
         e.AddSystem(std::make_unique<AdvertsSystem>(ads));
+        BuildWorld(t.scene());
 
         Scene& scene = t.scene();
-        stone.name = "Stone";
-        stone.atlas = &atlas;
         scene.BeginBuild();
-        auto* set = scene.CreateObject("blocks")->AddComponent<BlockSet>();
-        set->atlases = {&atlas};
-        set->blockSet = {&stone};
-        scene.EndBuild();
-        map = scene.CreateObject("map")->AddComponent<Map>();
-        for (int x = -70; x <= 90; ++x)
-            for (int z = -90; z <= 90; ++z) map->SetBlock(&stone, x, 51, z);
-
-        scene.BeginBuild();
-        player = scene.CreateObject("Player");
-        player->tag = "Player";
-        player->transform().SetPosition(Vector3(0, kGround, 0));
-        auto* capsule = player->AddComponent<CapsuleCollider>();
-        capsule->radius = 0.4f;
-        capsule->height = 1.8f;
-        capsule->center = Vector3(0, 0.9f, 0);
-        player->AddComponent<Rigidbody>()->isKinematic = true;
-        GameObject* eye = scene.CreateObject("Main Camera", &player->transform());
-        eye->tag = "MainCamera";
-        eye->transform().SetLocalPosition(Vector3(0, 1.6f, 0));
-        camera = eye->AddComponent<Camera>();
-
-        GameObject* hud = scene.CreateObject("Hud");
-        GameObject* bag_object = scene.CreateObject("Bag", &hud->transform());
-        bag = bag_object->AddComponent<Bag>();
-        bag->es = bag_object->AddComponent<EnergyScript>();
-        bag->advertsKey = std::string(48, 'a');   // a well-formed key for the local provider
-        bag->text_balls = scene.CreateObject("BallsText", &bag_object->transform())->AddComponent<Text>();
+        bag->text_balls = scene.CreateObject("BallsText", &bag->transform())->AddComponent<Text>();
         bag->panel_NotEnoughBallsInWorld = Hidden("NotEnoughBallsInWorld");
         bag->panel_NotEnoughBallsInCatch = Hidden("NotEnoughBallsInCatch");
-        bag->Catch_can = scene.CreateObject("CatchCanvas")->AddComponent<Canvas>();
-        bag->Catch_can->SetEnabled(false);
-
         controls = scene.CreateObject("Cf2")->AddComponent<Canvas>();
-        controller = player->AddComponent<PlayerAI>();
-        controller->cam_now = &eye->transform();
         controller->cf2 = controls;
-        controller->camera_Catch = WildTemplates::CatchCamera();
-        controller->bag = bag;
         controller->startCatchImage = Hidden("CatchPrompt");
         controller->animalMobletImage = scene.CreateObject("Portrait")->AddComponent<Image>();
         controller->catched_image = Hidden("Caught")->AddComponent<Image>();
-
-        spawner = scene.CreateObject("SpawnController")->AddComponent<SpawnController>();
-        spawner->player = &player->transform();
-        spawner->map = map;
-        spawner->bag = bag;
-        spawner->moblets = WildTemplates::All();
         scene.EndBuild();
         Step();   // the bag's start
     }
@@ -125,18 +83,6 @@ public:
     void Step(int frames = 1) { t.Step(frames); }
     void StepSeconds(double s) { t.StepSeconds(s); }
 
-    // A wild creature of `species` made as the spawner makes one, at `at`.
-    AnimalAI* Put(const std::string& species, Vector3 at, bool evolved = false) {
-        const int k = MobletNames::IndexOf(species);
-        GameObject* g = Component::Instantiate(*WildTemplates::Make(k, evolved), at, Quaternion::identity());
-        auto* a = g->GetComponent<AnimalAI>();
-        a->bag = bag;
-        a->sc = spawner;
-        a->evolve = evolved;
-        a->player = &player->transform();
-        ++spawner->all_count_in_world_wild;
-        return a;
-    }
     std::vector<AnimalAI*> Wild() { return t.scene().FindObjectsOfType<AnimalAI>(); }
     BallCatching* BallOf(AnimalAI* a) { return a->cam_lose->gameObject().GetComponentInChildren<BallCatching>(true); }
     CatchingCam* RigOf(AnimalAI* a) { return a->cam_lose->gameObject().GetComponent<CatchingCam>(); }
@@ -161,19 +107,12 @@ public:
         return done();
     }
 
+    // Declared first, so that the store outlives the scene that writes to it.
     ScopedSettings settings;
     TestEngine t;
     InputSystem* input = nullptr;
     ScriptInputSource* script = nullptr;
-    Atlas atlas;
-    Cube stone;
-    Map* map = nullptr;
-    GameObject* player = nullptr;
-    Camera* camera = nullptr;
-    Bag* bag = nullptr;
     Canvas* controls = nullptr;
-    PlayerAI* controller = nullptr;
-    SpawnController* spawner = nullptr;
 
 private:
     GameObject* Hidden(const char* name) {
