@@ -2,13 +2,14 @@
 #include "app/ArenaRun.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
+#include "app/Report.h"
 #include "creatures/MobletNames.h"
 #include "platform/core/Core.h"
+#include "platform/ui/UISystem.h"
 #include "world/BlockCatalogue.h"
 #include "world/CatalogueError.h"
 
@@ -29,23 +30,6 @@ nlohmann::ordered_json FighterJson(const ArenaFighter& f) {
     j["form"] = f.evolved ? "evolved" : "plain";
     j["points"] = {f.stats.attack, f.stats.health, f.stats.speed};
     return j;
-}
-
-bool WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush()) {
-            error = "cannot write the report to \"" + path + "\"";
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot write the report to \"" + path + "\"";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -115,7 +99,10 @@ int RunArena(const Options& o) {
             wo.title = "Blockwild arena";
             if (!o.screenshot.empty()) wo.fixedFrameSeconds = ArenaHarness::kFrameSeconds;
             if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
+            // The HP bars are widgets: the window draws the canvases the UI system keeps.
+            harness.engine().AddSystem(std::make_unique<UISystem>());
             window.Attach(harness.engine());
+            window.SetTouchControlsShown([] { return false; });
             harness.ShowGround();
         }
 #endif
@@ -153,7 +140,7 @@ int RunArena(const Options& o) {
     }
     if (!o.report.empty()) {
         std::string error;
-        if (!WriteAtomically(o.report, ArenaReportJson(spec, records), error)) return Fail(1, error);
+        if (!WriteFileAtomically(o.report, ArenaReportJson(spec, records), error)) return Fail(1, error);
     }
     return 0;
 }

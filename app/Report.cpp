@@ -32,7 +32,9 @@ std::string Report::ToJson() const {
     return j.dump(2) + "\n";
 }
 
-bool Report::WriteFile(const std::string& path, std::string& error) const {
+bool Report::WriteFile(const std::string& path, std::string& error) const { return WriteFileAtomically(path, ToJson(), error); }
+
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -40,7 +42,7 @@ bool Report::WriteFile(const std::string& path, std::string& error) const {
             error = "cannot write the report to \"" + path + "\"";
             return false;
         }
-        out << ToJson();
+        out << text;
         if (!out.flush()) {
             error = "cannot write the report to \"" + path + "\"";
             return false;

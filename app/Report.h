@@ -6,6 +6,9 @@
 #include <variant>
 #include <vector>
 
+// Writes `text` to `path` atomically (temporary file, then rename); false with a message on failure.
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+
 // Keys keep their insertion order in the file; values are numbers, flags, texts, number lists or
 // text lists.
 class Report {

@@ -53,11 +53,7 @@ void AIMedium::PursueStep() {
     if (CharacterMotor* m = motor.get()) m->apply_jumping_inMotor = true;
     if (!kd_on_shield && Random::Range(0, 10) == 0) Use_shield();
     Move(use_Aoe ? Vector3::zero() : transform().forward());
-    if (kd_on_aoe) return;
-    if (DistanceToOpponent() < 10.0f && !use_Aoe && HeightTest(2.0f)) {
-        Move(Vector3::zero());
-        Anim_AOE();
-    }
+    AreaAttackWhenClose();
 }
 
 void AIMedium::AttackStep() {

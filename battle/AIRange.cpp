@@ -57,12 +57,7 @@ void AIRange::StartUpLast() {
 void AIRange::PursueStep() {
     if (Animator* a = anim.get()) a->SetBool("Okolo", false);
     CharacterMotor* m = motor.get();
-    if (use_Aoe) {
-        TurnToward(OpponentPosition(), 0.2f);
-        Move(Vector3::zero());
-        if (m) m->apply_jumping_inMotor = false;
-        return;
-    }
+    if (HoldForArea()) return;
     if (m) m->apply_jumping_inMotor = true;
     const DistanceData d = CanAttack();
     const bool near_centre = Vector3::Distance(transform().position(), start_point_battle) < kCentreRadius;
@@ -88,12 +83,7 @@ void AIRange::PursueStep() {
 
 void AIRange::AttackStep() {
     CharacterMotor* m = motor.get();
-    if (use_Aoe) {
-        TurnToward(OpponentPosition(), 0.2f);
-        Move(Vector3::zero());
-        if (m) m->apply_jumping_inMotor = false;
-        return;
-    }
+    if (HoldForArea()) return;
     const DistanceData d = CanAttack();
     if (!d.angle_can_attack || d.distance < kTooClose || !d.distance_can_attack) {
         state_this = state_enemy::pursue;
@@ -114,6 +104,14 @@ void AIRange::AttackStep() {
         Move(-transform().forward());
     }
     AreaCheck(d, kReach);
+}
+
+bool AIRange::HoldForArea() {
+    if (!use_Aoe) return false;
+    TurnToward(OpponentPosition(), 0.2f);
+    Move(Vector3::zero());
+    if (CharacterMotor* m = motor.get()) m->apply_jumping_inMotor = false;
+    return true;
 }
 
 void AIRange::DecidedCleanUpLast() {

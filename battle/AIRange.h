@@ -46,6 +46,8 @@ private:
     // Begins the area attack when the opponent is nearer than `range`, level enough and
     // unshielded.
     void AreaCheck(const DistanceData& d, float range);
+    // While an area attack is being made: faces the opponent and holds still (true).
+    bool HoldForArea();
     Routine Changle_left_right();
     Routine MoveForward();
 };

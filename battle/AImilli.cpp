@@ -40,11 +40,7 @@ void AImilli::PursueStep() {
     LookAtFlat(OpponentPosition());
     if (CharacterMotor* m = motor.get()) m->apply_jumping_inMotor = true;
     Move(use_Aoe ? Vector3::zero() : transform().forward());
-    if (kd_on_aoe) return;
-    if (DistanceToOpponent() < 10.0f && !use_Aoe && HeightTest(2.0f)) {
-        Move(Vector3::zero());
-        Anim_AOE();
-    }
+    AreaAttackWhenClose();
 }
 
 void AImilli::AttackStep() {
@@ -103,7 +99,8 @@ Routine AImilli::Charge() {
     }
     Move(Vector3::zero());
     if (Animator* a = anim.get()) a->SetBool("Okolo", true);
-    if ((m = motor.get())) m->moveSpeed = current_move_speed;
+    // A fighter that began fleeing during the charge keeps its flight speed.
+    if ((m = motor.get())) m->moveSpeed = state_this == state_enemy::escape ? current_move_speed / 3.0f : current_move_speed;
     charged = false;
     ShowTrails(false);
 }

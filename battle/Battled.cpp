@@ -240,6 +240,14 @@ void Battled::Use_AOE() {
     use_Aoe = false;
 }
 
+void Battled::AreaAttackWhenClose() {
+    if (kd_on_aoe) return;
+    if (DistanceToOpponent() < 10.0f && !use_Aoe && HeightTest(2.0f)) {
+        Move(Vector3::zero());
+        Anim_AOE();
+    }
+}
+
 void Battled::Move(Vector3 dir) {
     if (CharacterMotor* m = motor.get()) m->inputMoveDirection = Vector3::ClampMagnitude(dir, 1.0f);
     OnMoveInput(dir);

@@ -105,6 +105,9 @@ public:
     // "AoeAttack" clip's event (Use_AOE).
     void Anim_AOE();
     void Use_AOE();
+    // The melee and cone kinds' pursuit ending: the area attack when it is ready, the opponent
+    // nearer than 10 and level enough (h = 2).
+    void AreaAttackWhenClose();
 
     // Wished direction, shortened to length 1.
     void Move(Vector3 dir);

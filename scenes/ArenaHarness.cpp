@@ -53,8 +53,8 @@ ArenaHarness::ArenaHarness(ArenaGround ground, uint64_t ground_seed) : engine_(s
         GameObject* cam = scene.CreateObject("Main Camera");
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>();
-        cam->transform().SetPosition(Vector3(0.0f, 14.0f, -20.0f));
-        cam->transform().LookAt(Vector3(0.0f, 4.0f, 0.0f));
+        cam->transform().SetPosition(Vector3(0.0f, 10.0f, -13.0f));
+        cam->transform().LookAt(Vector3(0.0f, 4.5f, 0.0f));
         hud_ = FightHud::Build(scene);
         referee_ = scene.CreateObject("Referee")->AddComponent<ArenaReferee>();
         scene.EndBuild();

@@ -25,6 +25,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -223,6 +226,13 @@ BattleTemplates BattleTemplates::Build(const FighterCatalogue& c) {
         f->speed = speed;
         f->destr_gm = impact;
         AddParticles(g, Color(1.0f, 0.5f, 0.1f, 1.0f), 60.0f, 0.35f, 0.3f)->shape.radius = radius;
+        GameObject* core = g.scene().CreateObject("Core", &g.transform());
+        core->transform().SetLocalPosition(Vector3(0.0f, radius, 0.0f));
+        core->transform().SetLocalScale(Vector3::one() * (2.0f * radius));
+        core->AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
+        auto glow = Material::Create(ShaderKind::Unlit);
+        glow->color = Color(1.0f, 0.45f, 0.1f, 1.0f);
+        core->AddComponent<MeshRenderer>()->SetMaterial(glow);
     });
 
     const float arena_radius = c.arenaRadius;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ArenaSpec.h"
+#include "app/Options.h"
 #include "creatures/MobletNames.h"
 #include "tests/app/GameRun.h"
 
@@ -69,6 +70,11 @@ TEST(ArenaRun, ReportsEverySeededFightAndRepeats) {
         EXPECT_FALSE(f.at("fighter_left_behind").get<bool>());
         if (f.at("winner") != "none") EXPECT_GE(f.at("decided_seconds").get<double>(), 0.0);
     }
+}
+
+TEST(ArenaRun, TheOptionTakesTheSpecAsOneValue) {
+    EXPECT_EQ(ParseOptions({"--headless", "--arena", "fights=2,seed=3"}).options.arena, "fights=2,seed=3");
+    EXPECT_EQ(ParseOptions({"--arena"}).error, "--arena needs a value");
 }
 
 TEST(ArenaRun, ABadSpecExitsTwo) {

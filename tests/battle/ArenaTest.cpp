@@ -162,7 +162,10 @@ TEST(MobletEnemy, CaughtTwiceShrinksOnceToAFifthInTwoSeconds) {
     const Transform& t = f.h.enemyFighter()->transform();
     f.StepSeconds(1.0);
     EXPECT_NEAR(t.localScale().x, 0.6f, 0.02f);
-    f.StepSeconds(1.05);
+    f.StepSeconds(0.9);
+    EXPECT_NEAR(t.localScale().x, 0.24f, 0.02f);
+    EXPECT_EQ(log, Log{"catch"});   // still shrinking
+    f.StepSeconds(0.15);            // 0.2 reached at 2 s
     EXPECT_EQ(log, (Log{"catch", "caught", "awards 0 0", "bot creature death", "fight end", "okolo cleared",
                         "fight end"}));
     EXPECT_FALSE(f.h.arena());
@@ -182,6 +185,20 @@ TEST(MobletEnemy, ABeatenOpponentShrinksToATenthThenTheArenaEnds) {
     EXPECT_FALSE(e);
     EXPECT_EQ(log, (Log{"camera opponent lost", "fight end", "awards 0 0", "bot creature death", "fight end",
                         "okolo cleared", "fight end"}));
+}
+
+TEST(ArenaHarness, FightsOnHillyGroundEndSoundly) {
+    ArenaHarness h(ArenaGround::hilly, 3);
+    const char* species[3] = {"Bee", "Bulb", "Bat"};
+    for (int k = 0; k < 9; ++k) {
+        const FightRecord r = h.RunFight({Species(species[k / 3]), k % 2 == 1, {2, 2, 2, false}},
+                                         {Species(species[k % 3]), false, {2, 2, 2, false}}, 50 + static_cast<uint64_t>(k));
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(r.non_finite);
+        EXPECT_FALSE(r.fighter_left_behind);
+        EXPECT_TRUE(r.winner != "none" || r.capped || r.left_arena);
+        EXPECT_GT(r.damage_events, 0);
+    }
 }
 
 TEST(EndCamera, AWalledInLoserTurnsAtMostAFullCircle) {

@@ -10,6 +10,8 @@
 #include "battle/BattleGrowth.h"
 #include "battle/ConusAttack.h"
 #include "battle/FireBall.h"
+#include "battle/ImpulseGo.h"
+#include "battle/TeloLookAt.h"
 #include "battle/MiliAttackCheck.h"
 #include "battle/MilliAttackCollider.h"
 #include "battle/OneShotEffect.h"
@@ -261,6 +263,33 @@ TEST(FireBall, GoesAfterFiveSecondsInTheOpen) {
     EXPECT_TRUE(g);
     w.Seconds(0.2);
     EXPECT_FALSE(g);
+}
+
+TEST(ImpulseGo, OnePushAlongItsOwnForwardThenGoneAfterFourSeconds) {
+    EffectWorld w;
+    GameObject* g = w.t.scene().CreateObject("ball");
+    g->transform().SetEulerAngles({0, 90, 0});
+    auto* body = g->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    g->AddComponent<ImpulseGo>();
+    const Ref<GameObject> ball = g;
+    w.t.Step(3);
+    EXPECT_NEAR(body->velocity.x, 14.0f / body->mass, 1e-4f);   // +x is its forward
+    EXPECT_NEAR(body->velocity.z, 0.0f, 1e-4f);
+    w.Seconds(3.9);
+    EXPECT_TRUE(ball);
+    w.Seconds(0.2);
+    EXPECT_FALSE(ball);
+}
+
+TEST(TeloLookAt, FacesThePointAtOnce) {
+    EffectWorld w;
+    GameObject* g = w.t.scene().CreateObject("body");
+    auto* look = g->AddComponent<TeloLookAt>();
+    look->LookAt({-3, 0, 0});
+    EXPECT_EQ(g->transform().forward(), Vector3(-1, 0, 0));
+    look->LookAt({0, 0, 0});   // its own place: stays as it was
+    EXPECT_EQ(g->transform().forward(), Vector3(-1, 0, 0));
 }
 
 TEST(OneShotEffect, RemovesItselfOncePlayed) {

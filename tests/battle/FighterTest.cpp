@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/MiliAttackCheck.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/ProgressBar.h"
 #include "tests/battle/HarnessFight.h"
 
 namespace {
@@ -110,6 +112,32 @@ TEST(FighterStun, LastsThreeFourSecondsAndOverlappingStunsEachEndOnTheirOwn) {
     EXPECT_NE(b->state_this, state_enemy::stanned);
 }
 
+TEST(FighterStun, LosesAnAttackWhoseClipHadNotBegun) {
+    HarnessFight f("Bee", "Bulb");
+    f.Freeze(f.enemy);
+    Battled* b = f.player;
+    b->Anim_AOE();     // the area attack's trigger is set, its clip not yet begun
+    b->SetStan();      // in the same frame
+    EXPECT_FALSE(b->anim->GetBool("AoeAttack"));
+    f.StepSeconds(3.5);
+    EXPECT_FALSE(b->use_Aoe);
+    EXPECT_FALSE(b->last_aoe);   // never released after the stun either
+}
+
+TEST(FighterReset, ResetBattleKeepsTheHpAndResFullHpRefillsIt) {
+    HarnessFight f("Bee", "Bulb");
+    Battled* b = f.player;
+    b->GetDamaged(30.0f);
+    b->stop_fight = true;
+    b->ResetBattle();
+    EXPECT_FLOAT_EQ(b->HP_enemy, b->max_HP - 30.0f);
+    EXPECT_FALSE(b->stop_fight);
+    EXPECT_EQ(b->state_this, state_enemy::pursue);
+    b->ResFullHP();
+    EXPECT_FLOAT_EQ(b->HP_enemy, b->max_HP);
+    EXPECT_FLOAT_EQ(f.h.hud().pbp_player->value(), b->max_HP);
+}
+
 TEST(FighterStun, ReturnsAFleeingFighterToFlight) {
     HarnessFight f("Bulb", "Bee");
     f.Freeze(f.enemy);
@@ -184,6 +212,26 @@ TEST(AIRange, FleesAtAThirdOfItsNominalSpeedHoweverOftenItStartsFleeing) {
     EXPECT_NEAR(HarnessFight::Motor(b).moveSpeed, nominal / 3.0f, 1e-5f);
 }
 
+TEST(AIRange, AnAreaAttackBegunDuringACastWaitsForTheThrowAndBothEnd) {
+    HarnessFight f("Bat", "Bee");
+    f.Freeze(f.enemy);
+    auto* r = static_cast<AIRange*>(f.player);
+    for (int i = 0; i < 500 && !r->fireball_cast; ++i) f.StepSeconds(0.01);
+    ASSERT_TRUE(r->fireball_cast);
+    r->Anim_AOE();
+    // The throw and its end come first, then the area attack's release: nothing is left hanging.
+    double cast_ended = -1, released = -1;
+    for (int i = 1; i <= 200 && released < 0; ++i) {
+        f.StepSeconds(0.01);
+        if (cast_ended < 0 && !r->fireball_cast) cast_ended = i * 0.01;
+        if (!r->use_Aoe) released = i * 0.01;
+    }
+    EXPECT_TRUE(r->last_fireball);
+    EXPECT_GT(cast_ended, 0.0);
+    EXPECT_GT(released, cast_ended);
+    EXPECT_TRUE(r->last_aoe);
+}
+
 TEST(AIRange, AreaCooldownWindowsGrowByHalfASecondPerAreaAttack) {
     for (uint64_t seed : {1u, 2u, 3u, 4u}) {
         HarnessFight f("Bat", "Bee", {}, {}, 2, seed);
@@ -223,6 +271,25 @@ TEST(AImilli, FirstChargeComesNoEarlierThanFifteenSeconds) {
     }
     EXPECT_GE(charged_at, 15.0 - 0.02);
     EXPECT_LE(charged_at, 16.0);
+}
+
+TEST(AImilli, AChargeEndingDuringFlightLeavesTheFlightSpeed) {
+    HarnessFight f("Bee", "Bulb");
+    f.Freeze(f.enemy);
+    auto* melee = static_cast<AImilli*>(f.player);
+    for (int frame = 0; frame < 1700 && !melee->charged; ++frame) {
+        if (frame == 1450) {
+            const Transform& me = f.h.playerFighter()->transform();
+            f.h.enemyFighter()->transform().SetPosition(me.position() + me.forward() * 9.0f);
+        }
+        f.StepSeconds(0.01);
+    }
+    ASSERT_TRUE(melee->charged);
+    melee->HP_enemy = 10.0f;   // flees from the next frame on, the charge still running
+    f.StepSeconds(4.5);
+    ASSERT_FALSE(melee->charged);
+    EXPECT_EQ(melee->state_this, state_enemy::escape);
+    EXPECT_NEAR(HarnessFight::Motor(melee).moveSpeed, melee->current_move_speed / 3.0f, 1e-5f);
 }
 
 }  // namespace

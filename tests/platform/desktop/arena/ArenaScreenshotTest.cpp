@@ -1,0 +1,51 @@
+// ArenaScreenshotTest.cpp -- harness fights in a window: the two HP bars with their portraits, a
+// melee with the cone's particles, and a fireball in flight.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/platform/desktop/ShotOfRun.h"
+
+namespace {
+
+bool Near(Color32 c, int r, int g, int b, int tolerance = 24) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+// The bars' fills: Color(0.30, 0.80, 0.35) for the player, Color(0.90, 0.30, 0.25) for the
+// opponent; the fireball's core Color(1.0, 0.45, 0.1), unlit.
+bool IsPlayerFill(Color32 c) { return Near(c, 77, 204, 89); }
+bool IsEnemyFill(Color32 c) { return Near(c, 230, 77, 64); }
+bool IsFireCore(Color32 c) { return Near(c, 255, 115, 26, 40); }
+
+PixelImage Shoot(const std::string& name, const std::string& spec, int frames) {
+    return ShotOfRun(BLOCKWILD_EXE, "arena-" + name, {"--arena", spec, "--frames", std::to_string(frames)});
+}
+
+// Pixels of a kind in the rectangle [x0, x1) × [y0, y1), rows from the top.
+template <class F>
+int Count(const PixelImage& shot, int x0, int x1, int y0, int y1, F is) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += is(shot.PixelAt(x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST(ArenaWindow, AMeleeEmptiesPartOfTheBarsAndAFireballFliesBetweenTheFighters) {
+    // Melee against cone, 7 s in: both bars on the top row, the opponent's partly emptied.
+    const PixelImage melee = Shoot("melee", "player=Bee,enemy=Bulb,player_points=3/3/3,enemy_points=3/3/3,seed=3", 700);
+    ASSERT_EQ(melee.width, 1280);
+    const int player_fill = Count(melee, 200, 620, 40, 100, IsPlayerFill);
+    const int enemy_fill = Count(melee, 660, 1080, 40, 100, IsEnemyFill);
+    EXPECT_GT(player_fill, 1000);
+    EXPECT_GT(enemy_fill, 1000);
+    const int full_bar = 300 * 27;   // about 307 × 27 pixels at this scale
+    EXPECT_LT(enemy_fill, full_bar * 8 / 10);
+
+    // Fireballs against melee: 0.6 s in, the first fireball is between the two.
+    const PixelImage fire = Shoot("fireball", "player=Bat,enemy=Bee,seed=3", 60);
+    EXPECT_GT(Count(fire, 440, 760, 250, 400, IsFireCore), 20);
+    EXPECT_EQ(Count(melee, 440, 760, 250, 400, IsFireCore), 0);
+}
+
+}  // namespace
