@@ -82,6 +82,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.input)) return r;
         } else if (a == "--arena") {
             if (!value(o.arena)) return r;
+        } else if (a == "--autoplay") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseLong(v, 1, 1000000L, n)) {
+                r.error = "--autoplay takes a whole number of seconds from 1, not \"" + v + "\"";
+                return r;
+            }
+            o.autoplay = n;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;
@@ -109,5 +117,8 @@ const char* UsageText() {
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
            "  --arena SPEC       run seeded fights of two fighters in the arena harness instead\n"
            "                     of the game (SPEC: see README, \"Arena harness\")\n"
+           "  --autoplay SECONDS play the game loop as a simple player for SECONDS of game time\n"
+           "                     once the world has loaded (summon, fight bots, catch, awards,\n"
+           "                     revive, evolve, stats, pauses, saves; see README)\n"
            "  --help             show this text\n";
 }

@@ -2,6 +2,7 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <limits>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/ArenaRun.h"
+#include "app/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
@@ -47,12 +49,20 @@ int Fail(int code, const std::string& message) {
 
 // `frames` frames; without a count, until the world has loaded and `script` (when there is one)
 // has played its last step, then a second more so that the last step shows.
-long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSource* script) {
+// With `autoplay`, until that many seconds of game time have passed since loading ended.
+long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSource* script,
+                 std::optional<long> autoplay = std::nullopt) {
     long run = 0;
     long settle = Options::kSettleFrames;
-    const long limit = frames.value_or(Options::kMaxHeadlessFrames);
+    const long limit = frames.value_or(autoplay ? std::numeric_limits<long>::max() : Options::kMaxHeadlessFrames);
+    double loaded_at = -1.0;
     while (run < limit && !Application::quitRequested && !g_stop_signal) {
-        if (!frames && WorldGenerator::load_blocks && (!script || script->finished()) && settle-- <= 0) break;
+        if (autoplay && !frames) {
+            if (WorldGenerator::load_blocks && loaded_at < 0.0) loaded_at = Time::realtimeAsDouble();
+            if (loaded_at >= 0.0 && Time::realtimeAsDouble() - loaded_at >= static_cast<double>(*autoplay)) break;
+        } else if (!frames && WorldGenerator::load_blocks && (!script || script->finished()) && settle-- <= 0) {
+            break;
+        }
         engine.Step(kHeadlessFrameSeconds);
         ++run;
     }
@@ -123,6 +133,8 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         if (!setup.script->LoadFile(o.input, &error)) return Fail(2, error);
         setup.script->onLookAt = LookAtNamed;
     }
+    if (o.autoplay && !setup.script) setup.script = std::make_unique<ScriptInputSource>();
+    ScriptInputSource* autoplay_input = o.autoplay ? setup.script.get() : nullptr;
 
     // The input system owns the script once the systems are added.
     const ScriptInputSource* script = setup.script.get();
@@ -142,6 +154,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     }
 #endif
     AddStoreSystem(engine, setup);
+    Autoplay* autoplay = autoplay_input ? engine.AddSystem(std::make_unique<Autoplay>(*autoplay_input)) : nullptr;
 
     PrepareStore(o);
     RegisterScenes(engine.scenes());
@@ -151,7 +164,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     std::signal(SIGTERM, OnStopSignal);
     long frames = 0;
     if (o.headless) {
-        frames = RunHeadless(engine, o.frames, script);
+        frames = RunHeadless(engine, o.frames, script, o.autoplay);
         if (hooks.beforeQuit && engine.scenes().active()) hooks.beforeQuit(*engine.scenes().active());
         engine.ApplicationQuit();
     }
@@ -174,6 +187,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         report.Set("scene", engine.scenes().activeName());
         AddWorldReport(report, *timer);
         AddWildReport(report);
+        if (autoplay) autoplay->AddToReport(report);
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);
     }

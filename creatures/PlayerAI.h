@@ -18,6 +18,7 @@ class Bag;
 class BotsCharactersInWorld;
 class MobletEnemy;
 class ProgressBar;
+struct BattleHooks;
 class Builder;
 class Canvas;
 class CatchingCam;
@@ -70,6 +71,8 @@ public:
     std::shared_ptr<Sprite> non_moblet;
     std::array<AwardStruct, 4> awards_for_battle_constr;
     AwardStruct award_points;
+    // Ours: the calls every fight makes out of the battle folder (the summon hands them on).
+    std::shared_ptr<const BattleHooks> battle_hooks;
     // --- state ---
     std::vector<Ref<BotsCharactersInWorld>> bots_in_colliderNow;
     std::vector<Ref<AnimalAI>> animals_in_colliderNow;

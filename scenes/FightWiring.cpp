@@ -252,6 +252,7 @@ FightWiring FightWiring::Wire(Scene& scene, const Parts& parts) {
     Bag& bag = *parts.bag;
     GameObject& canvas = *parts.hudCanvas;
     f.hooks = MakeHooks(controller, parts.generator);
+    controller.battle_hooks = f.hooks;
 
     const FightHud fight_hud = FightHud::Build(scene);
     controller.pbp_player = fight_hud.pbp_player;
