@@ -15,6 +15,7 @@
 #include "creatures/Serial.h"
 #include "economy/Bag.h"
 #include "economy/Boxes.h"
+#include "economy/EnergyScript.h"
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"

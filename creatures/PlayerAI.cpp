@@ -50,6 +50,7 @@ void PlayerAI::Awake() {
 
 void PlayerAI::Update() {
     if (fightIsGoing) {
+        CheckStalemate();
         if (Active(startFightImage) || Active(startCatchImage)) {
             Show(startFightImage, false);
             Show(startCatchImage, false);

@@ -45,6 +45,9 @@ public:
     static constexpr int kGlideMaxSteps = 300;
     static constexpr float kCatchTurn = 0.9f;   // slerp factor of the catch glide
     static constexpr float kFightTurn = 0.2f;   // and of the end-of-fight glide
+    // Ours: a fight in which neither side has taken HP for this long (fighters that cannot reach
+    // each other, on two ledges) ends as a walk out of the arena does, game seconds.
+    static constexpr float kStalemateSeconds = 60.0f;
     static constexpr float kHint4Seconds = 8.0f;
 
     // --- shared state ---
@@ -107,13 +110,15 @@ public:
     void OnOkClick();
     void OnResButtonClick();
     void SetSptireToImage(const std::shared_ptr<Sprite>& sprite);
+    // A fighter of the running fight took HP.
+    void NoteHit();
     // The beaten bot creature's catch: the camera glides to it as to a wild one.
     void StartBattleCatching(Transform* camlose, MobletEnemy* beaten);
     // The caught bot creature joins the roster (when new), the catch ends.
     void BattleCaught(MobletEnemy& caught);
 
     // Run summary of the fight half: fights by outcome ("won", "lost", "caught", "let_go",
-    // "left"), awards granted by name, revives in battle; whether every ended fight gave the
+    // "left", "undecided"), awards granted by name, revives in battle; whether every ended fight gave the
     // controls back.
     const std::map<std::string, int>& fightOutcomes() const { return fight_outcomes_; }
     int revivesInBattle() const { return revives_in_battle_; }
@@ -140,6 +145,7 @@ private:
     // The camera glide shared by both moves; false when the target went away.
     Routine Glide(Ref<Transform> target, float turn);
     void RecordOutcome(const std::string& outcome);
+    void CheckStalemate();
     void CheckControlsBack();
 
     Ref<SnareBallGo> snare_;
@@ -160,4 +166,6 @@ private:
     int revives_in_battle_ = 0;
     bool controls_restored_ = true;
     bool battle_catch_ = false;   // the running catch is of a beaten bot creature
+    Ref<MobletEnemy> fight_player_, fight_enemy_;
+    float last_hit_time_ = 0.0f;
 };

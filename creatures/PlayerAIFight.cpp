@@ -116,6 +116,9 @@ bool PlayerAI::CheckFight() {
                     creature->MobletWin();
                 }
             } else {
+                fight_player_ = mine;
+                fight_enemy_ = enemy;
+                last_hit_time_ = Time::time;
                 if (fight_canvas) fight_canvas->SetEnabled(true);
                 Show(off_hud_object, false);
                 if (b->es) b->es->Inc_Dec_Energy(-1);
@@ -140,6 +143,21 @@ void PlayerAI::FightEnd() {
     Show(off_hud_object, true);
     if (!end_moving_ && !catchIsGoing) SetControls(true);
     CheckControlsBack();
+}
+
+void PlayerAI::NoteHit() { last_hit_time_ = Time::time; }
+
+void PlayerAI::CheckStalemate() {
+    if (!fightIsGoing || catchIsGoing || end_moving_ || Time::time - last_hit_time_ < kStalemateSeconds) return;
+    MobletEnemy* mine = fight_player_.get();
+    MobletEnemy* enemy = fight_enemy_.get();
+    BattleSphere* arena = enemy && enemy->bs ? enemy->bs.get() : (mine ? mine->bs.get() : nullptr);
+    // Ended as a walk out of the arena ends it: both shown again, nobody wins.
+    fight_outcome_ = "undecided";
+    if (enemy && !enemy->gameObject().destroyPending()) enemy->Out_Battle(false);
+    if (mine && !mine->gameObject().destroyPending()) mine->Out_Battle(false);
+    if (arena) arena->Dest();
+    if (fightIsGoing) FightEnd();
 }
 
 void PlayerAI::RecordOutcome(const std::string& outcome) { ++fight_outcomes_[outcome]; }

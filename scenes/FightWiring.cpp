@@ -175,6 +175,9 @@ std::shared_ptr<BattleHooks> MakeHooks(PlayerAI& controller, WorldGenerator* gen
         if (c) c->GenerateAwardsForBattle(own_sum, opponent_sum);
     };
     h->fightIsGoing = [] { return PlayerAI::fightIsGoing; };
+    h->Damaged = [c](const MobletEnemy&, float) {
+        if (c) c->NoteHit();
+    };
     h->Caught = [c](MobletEnemy& caught) {
         if (c) c->BattleCaught(caught);
     };

@@ -203,3 +203,20 @@ TEST(FightFlow, ABotCreatureLeftBehindIsLeashedBackAlsoAfterAFight) {
     const Vector3 d = creature->transform().position() - bot->transform().position();
     EXPECT_LE(Vector3(d.x, 0, d.z).magnitude(), 3.5f);
 }
+
+TEST(FightFlow, AFightWithNoHitForAMinuteEndsUndecidedWithTheControlsBack) {
+    FightFixture f;
+    BotsCharactersInWorld* bot = Meet(f, MobletStats(1, 1, 1, false));
+    ASSERT_TRUE(StartFight(f));
+    // Neither can hurt the other (as two fighters on ledges out of each other's reach).
+    f.PlayerSide()->SetStop(true);
+    f.EnemySide()->SetStop(true);
+    f.w.StepSeconds(PlayerAI::kStalemateSeconds - 1.0);
+    EXPECT_TRUE(PlayerAI::fightIsGoing);
+    ASSERT_TRUE(f.w.StepUntil([&] { return f.ControlsBack(); }, 300));
+    EXPECT_EQ(f.w.controller->fightOutcomes().at("undecided"), 1);
+    EXPECT_FALSE(f.w.bag->awardsPanelOpen());
+    EXPECT_TRUE(f.CreatureOf(bot)->gameObject().activeSelf());
+    EXPECT_TRUE(PlayerAI::moblet_player->activeSelf());
+    EXPECT_FALSE(f.w.t.scene().FindObjectOfType<BattleSphere>());
+}
