@@ -141,15 +141,7 @@ void PlayerAI::StartCatching(Transform* camlose) {
 }
 
 Routine PlayerAI::CatchGlide(Ref<Transform> target) {
-    for (int step = 0; step < kGlideMaxSteps; ++step) {
-        if (!catch_camera_ || !target) break;
-        Transform& cam = catch_camera_->transform();
-        if (cam.position() == target->position()) break;
-        const Vector3 p = cam.position();
-        cam.SetPosition(Vector3::MoveTowards(p, Vector3::Lerp(p, target->position(), 0.9f), kGlideMaxDistance));
-        cam.SetRotation(Quaternion::Slerp(cam.rotation(), target->rotation(), kCatchTurn));
-        co_await WaitForSeconds(kGlideStep);
-    }
+    co_await Glide(target, kCatchTurn);
     if (!target) {
         // The creature went away during the glide (it fell out of the world): nothing to catch.
         if (catch_camera_) Destroy(catch_camera_.get());
