@@ -14,6 +14,7 @@
 #include "platform/services/AdvertsSystem.h"
 #include "platform/ui/Canvas.h"
 #include "player/CharacterInputController.h"
+#include "player/MouseLook.h"
 #include "scenes/FightWiring.h"
 #include "scenes/ScriptLookAt.h"
 #include "tests/scenes/WorldSceneFixture.h"
@@ -93,6 +94,38 @@ TEST_F(WorldFight, ReloadInMidFightLeavesAPlayableWorld) {
     w.Tap(KeyCode::Slash);
     w.Step();
     EXPECT_TRUE(PlayerAI::fightIsGoing);
+}
+
+TEST_F(WorldFight, TheBagSummonsAtTheAimedBlockWithinReachOnly) {
+    ASSERT_TRUE(w.StepUntilLoaded());
+    auto* motor = w.Tagged("Player")->GetComponent<CharacterMotor>();
+    for (int i = 0; i < 1000 && !motor->IsGrounded(); ++i) w.Step();   // landed from the start height
+    Serial serial;
+    if (serial.Get_Inv_Count_OfTikkim("Bee") < 0 && !serial.Is_tikkit_exist("Bee", false)) serial.Increase_Count_Inv();
+    Bag* bag = w.Find<Bag>();
+    const int slot = serial.Get_Inv_Count_OfTikkim("Bee");
+    bag->OnButton_1(slot);
+    bag->Select_Button();
+    GameObject* eye = w.Tagged("MainCamera");
+    auto* pitch = eye->GetComponent<MouseLook>();
+    pitch->angles.x = -80.0f;   // the sky: nothing within reach
+    w.Step(30);
+    bag->Summon();
+    w.Step();
+    EXPECT_FALSE(PlayerAI::moblet_player);
+    pitch->angles.x = 60.0f;    // the ground a few blocks ahead
+    w.Step(30);
+    bag->Summon();
+    w.Step();
+    ASSERT_TRUE(PlayerAI::moblet_player);
+    const Vector3 at = PlayerAI::moblet_player->transform().position();
+    EXPECT_LT(Vector3::Distance(at, eye->transform().position()), 10.5f);
+    EXPECT_EQ(PlayerAI::moblet_player->GetComponent<MobletPlayer>()->Name, "Bee");
+    const Ref<GameObject> first = PlayerAI::moblet_player;
+    bag->Summon();
+    w.Step();
+    EXPECT_EQ(PlayerAI::moblet_player.get(), first.get()) << "one out at a time";
+    EXPECT_EQ(w.scene().FindObjectsOfType<MobletPlayer>().size(), 1u);
 }
 
 }  // namespace
