@@ -1,6 +1,7 @@
 // Runner.cpp -- from the command line to a running engine, windowed or headless.
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <csignal>
@@ -187,7 +188,11 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         report.Set("scene", engine.scenes().activeName());
         AddWorldReport(report, *timer);
         AddWildReport(report);
-        if (autoplay) autoplay->AddToReport(report);
+        if (autoplay) {
+            autoplay->AddToReport(report);
+            const std::vector<double>& ms = timer->playFrameMilliseconds();
+            report.Set("frame_ms_max", ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+        }
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);
     }
