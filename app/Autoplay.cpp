@@ -64,6 +64,7 @@ void Autoplay::Walk(bool on) {
 void Autoplay::EndFrame() {
     ++frame_;
     if (!WorldGenerator::load_blocks || frame_ % kDecideEvery != 0) return;
+    if (frame_ % 1000 == 0) script_.DiscardPlayed();
     Decide();
 }
 
