@@ -2,6 +2,7 @@
 #include "app/Options.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -90,6 +91,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.autoplay = n;
+        } else if (a == "--window-size") {
+            std::string v;
+            if (!value(v)) return r;
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 320 || h < 320 ||
+                w > 8192 || h > 8192) {
+                r.error = "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"" + v + "\"";
+                return r;
+            }
+            o.window_size = std::make_pair(w, h);
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;
@@ -97,6 +109,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.new_game && o.continue_game) r.error = "--new-game and --continue cannot go together";
     else if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs the window; drop --headless";
+    else if (o.headless && o.window_size) r.error = "--window-size needs the window; drop --headless";
     return r;
 }
 
@@ -120,5 +133,6 @@ const char* UsageText() {
            "  --autoplay SECONDS play the game loop as a simple player for SECONDS of game time\n"
            "                     once the world has loaded (summon, fight bots, catch, awards,\n"
            "                     revive, evolve, stats, pauses, saves; see README)\n"
+           "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
            "  --help             show this text\n";
 }

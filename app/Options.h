@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Options {
@@ -17,6 +18,8 @@ struct Options {
     std::string report;         // JSON summary written at exit
     std::string screenshot;     // PNG of the last frame (window only)
     std::string input;          // scripted input timeline
+    // Window size in pixels (window only); absent: the window's default 1280 x 720.
+    std::optional<std::pair<int, int>> window_size;
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
     std::string arena;          // --arena SPEC: harness fights instead of the game

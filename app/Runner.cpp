@@ -15,6 +15,7 @@
 #include "app/EngineSetup.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
+#include "app/EconomyReport.h"
 #include "app/Report.h"
 #include "app/WorldReport.h"
 #include "app/WildReport.h"
@@ -29,6 +30,7 @@
 #include "scenes/ScriptLookAt.h"
 #include "world/BlockCatalogue.h"
 #include "world/CatalogueError.h"
+#include "economy/EconomyCatalogue.h"
 #include "worldgen/WorldGenerator.h"
 
 #ifdef BLOCKWILD_HAS_DESKTOP
@@ -110,9 +112,11 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
 #else
     if (!o.headless) return Fail(1, "this build has no window; run with --headless");
 #endif
-    // Every scene needs the block catalogue; one that cannot be read ends the start with its message.
+    // Every scene needs the block and economy catalogues; one that cannot be read ends the start
+    // with its message.
     try {
         BlockCatalogue::Default();
+        EconomyCatalogue::Default();
     } catch (const CatalogueError& e) {
         return Fail(1, e.what());
     }
@@ -149,6 +153,10 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     if (!o.headless) {
         WindowOptions wo;
         if (!o.screenshot.empty()) wo.fixedFrameSeconds = kHeadlessFrameSeconds;
+        if (o.window_size) {
+            wo.width = o.window_size->first;
+            wo.height = o.window_size->second;
+        }
         if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
         window.Attach(engine);
         window.SetTouchControlsShown(TouchControlsShown);
@@ -187,6 +195,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         report.Set("wall_seconds", wall);
         report.Set("scene", engine.scenes().activeName());
         AddWorldReport(report, *timer);
+        AddEconomyReport(report);
         AddWildReport(report);
         if (autoplay) {
             autoplay->AddToReport(report);

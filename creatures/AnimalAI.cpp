@@ -128,6 +128,8 @@ bool AnimalAI::IsVisible(std::shared_ptr<Sprite>& sprite) const {
 }
 
 void AnimalAI::StartCatching() {
+    // A second start would run a second turn beside the first: two degrees a step.
+    if (lT == lifeTime::catching) return;
     StartCoroutine(ClearView());
     lT = lifeTime::catching;
     if (cam_lose)

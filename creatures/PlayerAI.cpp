@@ -169,7 +169,9 @@ void PlayerAI::EndCatching(bool battle) {
         ShowHint(bag.get(), 0, false);
         ShowHint(bag.get(), 1, false);
         ShowHint(bag.get(), 3, false);
-        StartCoroutine(Hint4());
+        // A second catch within 8 s starts the hint's time again rather than hiding it early.
+        if (hint4_.running()) StopCoroutine(hint4_);
+        hint4_ = StartCoroutine(Hint4());
     }
     if (bag && bag->Catch_can) bag->Catch_can->SetEnabled(false);
     if (!battle && bag) bag->ShowInters();

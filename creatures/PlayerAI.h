@@ -156,6 +156,7 @@ private:
     Ref<GameObject> catch_camera_;
     Ref<Transform> catch_target_;
     Coroutine glide_;
+    Coroutine hint4_;
     bool cursor_was_visible_ = true;
     int catch_attempts_ = 0;
     int catches_ = 0;

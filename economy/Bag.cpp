@@ -86,29 +86,26 @@ bool Bag::IsEnergyEnough() const { return es && es->count_of_energy > 0; }
 
 void Bag::CHITS() { SetCoins(kCheatCoins); }
 
+bool Bag::CoversPrice(int price) {
+    if (IsCoins_Get(price)) return true;
+    ShowPanel(panel_NotEnoughMoney);
+    return false;
+}
+
 void Bag::BuyBalls(int price, int n) {
-    if (!IsCoins_Get(price)) {
-        ShowPanel(panel_NotEnoughMoney);
-        return;
-    }
+    if (!CoversPrice(price)) return;
     IncreaseCountBalls(n);
     SetCoins(-price);
 }
 
 void Bag::BuyEggs(int price, int n) {
-    if (!IsCoins_Get(price)) {
-        ShowPanel(panel_NotEnoughMoney);
-        return;
-    }
+    if (!CoversPrice(price)) return;
     Egs_Set(n);
     SetCoins(-price);
 }
 
 void Bag::Buy_Energy(int price) {
-    if (!IsCoins_Get(price)) {
-        ShowPanel(panel_NotEnoughMoney);
-        return;
-    }
+    if (!CoversPrice(price)) return;
     // Energy already full takes the coins all the same, as the refill is what was bought (kept
     // as the game has it; the shop's info text says so).
     if (es) es->SetAll_Energy();
@@ -116,10 +113,7 @@ void Bag::Buy_Energy(int price) {
 }
 
 void Bag::BuyGifts(int price) {
-    if (!IsCoins_Get(price)) {
-        ShowPanel(panel_NotEnoughMoney);
-        return;
-    }
+    if (!CoversPrice(price)) return;
     IncreaseDecreaseGift(1);
     SetCoins(-price);
 }

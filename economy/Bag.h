@@ -4,11 +4,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "creatures/MobletNames.h"
 #include "economy/Award.h"
 #include "economy/Counter.h"
+#include "economy/RosterView.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/routine/Routine.h"
@@ -56,6 +58,8 @@ public:
         // The player controller's revive-in-battle buttons.
         std::function<void()> OnResButtonClick;
         std::function<void()> OnOkClick;
+        // The character motor's enable_autoJump.
+        std::function<void(bool on)> SetAutoJump;
     };
 
     // --- roster half: editor fields ---
@@ -148,6 +152,8 @@ public:
     void Summon();
     void on_ResButonInBagClick();
     void Res_tikkitForEggs();
+    // The auto-jump toggle.
+    void OnValueChange(bool on);
     void OPENGM(GameObject* object);
     void Close(GameObject* object);
     void Tutor_Start_Battle() {}
@@ -238,6 +244,8 @@ private:
     void Text_Gifts();
     void Text_Stats();
     void ShowPanel(const Ref<GameObject>& panel);
+    // The coins cover `price` (0 or more); otherwise the not-enough-money panel shows.
+    bool CoversPrice(int price);
     // Shows a rewarded video for the reward `reward`; a refusal clears it and tells the player.
     void RequestRewarded(const std::string& reward);
     void AdvertUnavailable();
@@ -250,6 +258,11 @@ private:
     Routine DelayedEnergyRefill();
     Routine DelayedBoxDoubling();
 
+    // The roster as read for this refresh: inside OnBag one reading serves every display step.
+    const RosterView& View();
+
+    std::optional<RosterView> batch_;
+    RosterView fresh_;
     bool awards_open_ = false;
     bool awards_doubled_ = false;
     bool rewarded_showing_ = false;

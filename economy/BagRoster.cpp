@@ -108,14 +108,18 @@ void Bag::OnBag() {
         Show(tutorials[5], true);
     }
     if (snaredex) snaredex->SetEnabled(true);
-    if (now_button_bag < 0 && !Serial().Is_Tikkit_Inv_Active(0).empty()) now_button_bag = 0;
+    batch_ = RosterView::Read();
+    if (now_button_bag < 0 && batch_->Filled(0)) now_button_bag = 0;
     CheckStats_Evolve_Active();
     Reset_Sprites();
     SetStatsInBag();
     SetClassInBag();
     SetSpriteFullRostMoblet();
     Check_Interacteble();
+    batch_.reset();
     if (canv_this) canv_this->SetEnabled(false);
+    // The touch controls go while the bag is open (closing it shows them again).
+    if (cf_2) cf_2->SetEnabled(false);
     if (box) box->CheckOnOff();
 }
 
@@ -241,6 +245,10 @@ void Bag::Res_tikkitForEggs() {
     if (panel_RewardedHealMoblet) panel_RewardedHealMoblet->SetActive(false);
 }
 
+void Bag::OnValueChange(bool on) {
+    if (pAI.SetAutoJump) pAI.SetAutoJump(on);
+}
+
 void Bag::OPENGM(GameObject* object) {
     if (object) object->SetActive(true);
 }
@@ -251,65 +259,74 @@ void Bag::Close(GameObject* object) {
 
 // --- display ---
 
+const RosterView& Bag::View() {
+    if (batch_) return *batch_;
+    fresh_ = RosterView::Read();
+    return fresh_;
+}
+
 void Bag::SetStatsInBag() {
-    if (!InSlots(now_button_bag)) return;
-    Serial serial;
-    const std::string name = serial.Is_Tikkit_Inv_Active(now_button_bag);
-    if (name.empty()) return;
-    const MobletStats s = serial.GetStatsOfMobletForName(name);
+    const RosterView& v = View();
+    if (!v.Filled(now_button_bag)) return;
+    const MobletStats& s = v.stats[now_button_bag];
     const int values[3] = {s.speed, s.attack, s.health};
     for (int i = 0; i < 3; ++i)
         if (stats[i]) stats[i]->text = std::to_string(values[i]);
 }
 
 void Bag::SetClassInBag() {
-    if (!InSlots(now_button_bag) || !class_image) return;
-    class_image->sprite = get_ClassSpriteAtName(Serial().Is_Tikkit_Inv_Active(now_button_bag));
+    const RosterView& v = View();
+    if (!v.Filled(now_button_bag) || !class_image) return;
+    class_image->sprite = get_ClassSpriteAtName(v.name[now_button_bag]);
+    // An image without a sprite draws a plain rectangle: no icon, nothing shown.
+    class_image->gameObject().SetActive(class_image->sprite != nullptr);
 }
 
 void Bag::SetSpriteFullRostMoblet() {
     if (!sprite_full_rost_tikkit) return;
-    const int sprite = InSlots(now_button_bag) ? get_tikkit_at_name(Serial().Is_Tikkit_Inv_Active(now_button_bag)) : -1;
+    const int sprite = View().SpriteIndex(now_button_bag);
     sprite_full_rost_tikkit->gameObject().SetActive(sprite >= 0);
     if (sprite >= 0) sprite_full_rost_tikkit->sprite = sprite_tikkits_full[sprite];
 }
 
 void Bag::CheckStats_Evolve_Active() {
-    Serial serial;
-    const std::string name = InSlots(now_button_bag) ? serial.Is_Tikkit_Inv_Active(now_button_bag) : "";
-    if (name.empty()) {
+    const RosterView& v = View();
+    if (!v.Filled(now_button_bag)) {
         Show(Level_Evolve, false);
         return;
     }
     Show(Level_Evolve, true);
-    Show(evolve_GM, !serial.GetEvolveStatusForName(name));
-    Show(res_GM, !serial.is_ALIVE(now_button_bag));
+    Show(evolve_GM, !v.stats[now_button_bag].is_Evolve);
+    Show(res_GM, !v.alive[now_button_bag]);
 }
 
 void Bag::Reset_Death_Live(int k) {
-    Serial serial;
+    const RosterView& v = View();
     if (k == -1) {
-        for (int i = 0; i < kButtons; ++i) Show(ads_sprite[i], !serial.Is_Tikkit_Inv_Active(i).empty() && !serial.is_ALIVE(i));
+        for (int i = 0; i < kButtons; ++i) Show(ads_sprite[i], v.Filled(i) && !v.alive[i]);
         return;
     }
     if (!InSlots(k)) return;
-    const bool dead = !serial.is_ALIVE(k);
+    const bool dead = v.Filled(k) && !v.alive[k];
     Show(ads_sprite[k], dead);
     if (k == index_summon && ads_summon) ads_summon->gameObject().SetActive(dead);
 }
 
 void Bag::Check_Interacteble() {
-    if (!InSlots(now_button_bag) || !Select) return;
-    Select->interactable = Serial().is_ALIVE(now_button_bag);
+    const RosterView& v = View();
+    if (!v.Filled(now_button_bag) || !Select) return;
+    Select->interactable = v.alive[now_button_bag];
 }
 
 void Bag::Reset_Sprites() {
-    for (int k = 0; k < kButtons; ++k) Check_Sprite(k);
+    const RosterView& v = View();
+    for (int k = 0; k < kButtons; ++k)
+        if (buttons__[k] && v.SpriteIndex(k) >= 0) buttons__[k]->sprite = sprite_tikkits[v.SpriteIndex(k)];
 }
 
 void Bag::Check_Sprite(int k) {
     if (!InSlots(k) || !buttons__[k]) return;
-    const int sprite = get_tikkit_at_name(Serial().Is_Tikkit_Inv_Active(k));
+    const int sprite = View().SpriteIndex(k);
     if (sprite >= 0) buttons__[k]->sprite = sprite_tikkits[sprite];
 }
 

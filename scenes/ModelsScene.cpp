@@ -8,6 +8,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/FightWiring.h"
+#include "economy/Bag.h"
+#include "economy/EconomyCatalogue.h"
+#include "player/CharacterInputController.h"
+#include "scenes/BagScreen.h"
 #include "scenes/PlayerObject.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/WildLife.h"
@@ -62,6 +66,19 @@ void BindInventoryToBuilder(InventoryGUI& inventory, Builder& builder) {
     };
 }
 
+// The bag hears of the end of loading and of every pause; the player's creature plugs into
+// bag.pAI when it exists.
+void BindBag(const BagScreen& screen, WorldGenerator& generator, GUIManager& manager) {
+    const Ref<Bag> b = screen.bag;
+    generator.bag.GameIsStart = [b] {
+        if (b) b->GameIsStart();
+    };
+    manager.bag.Pause = [b](bool paused) {
+        if (b) b->Pause(paused);
+    };
+    screen.bag->pAI.SetAutoJump = [](bool on) { CharacterInputController::SetAutoJump(on); };
+}
+
 }  // namespace
 
 void BuildModelsScene(Scene& scene) {
@@ -105,8 +122,9 @@ void BuildModelsScene(Scene& scene) {
     auto* notice = gui->AddComponent<SaveNotice>();
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;
-
-    const WildLife wild = WildLife::Build(scene, player, hud, *generator);
+    const BagScreen bag_screen = BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default());
+    BindBag(bag_screen, *generator, *manager);
+    const WildLife wild = WildLife::Build(scene, player, hud, *generator, *bag_screen.bag);
     FightWiring::Build(scene, player, hud, wild, *generator);
     scene.EndBuild();
 }

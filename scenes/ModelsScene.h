@@ -8,9 +8,10 @@ class Scene;
 // Objects, in creation order: the block set; the HUD canvas, the touch-controls panel, the
 // loading screen and the notice line; the map with its world generator; the player with its
 // camera; the HUD's manager object (GUIManager, GameGUI, PauseGUI, the inventory window and the
-// notice) and the pause panel. Everything but the block set is made in one build, so that every
-// cross-object field is set before any component wakes. The bag and the spawners do not exist
-// yet: the fields and hooks that would reach them stay unset and their calls are skipped.
+// notice) and the pause panel; the bag's screens; the wild life (the spawner, the player
+// controller and free throw, the catch screen and the prompts). Everything but the block set is
+// made in one build, so that every cross-object field is set before any component wakes. The
+// trainer bots do not exist yet: the hooks that would reach them stay unset and are skipped.
 //
 // The block catalogue is loaded on first use: a catalogue that cannot be read throws
 // CatalogueError out of the build.

@@ -9,15 +9,10 @@
 #include "creatures/SpawnController.h"
 #include "creatures/SpawnSpot.h"
 #include "economy/Bag.h"
-#include "economy/EnergyScript.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,45 +45,9 @@ Text* Label(GameObject& parent, const std::string& text, int size) {
     return t;
 }
 
-// A message panel with an OK button that hides it.
-GameObject* Panel(GameObject& canvas, const std::string& name, const std::string& message) {
-    GameObject* panel = Widget(canvas, name, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 300));
-    panel->AddComponent<Image>()->color = Color(0.1f, 0.12f, 0.18f, 0.92f);
-    GameObject* line = Widget(*panel, "Message", Vector2(0.5f, 0.5f), Vector2(0, 50), Vector2(860, 120));
-    Label(*line, message, 40);
-    GameObject* ok = Widget(*panel, "Ok", Vector2(0.5f, 0.5f), Vector2(0, -90), Vector2(240, 80));
-    ok->AddComponent<Image>()->color = Color(0.3f, 0.6f, 0.3f);
-    Label(*ok, "OK", 36);
-    const Ref<GameObject> hide = panel;
-    ok->AddComponent<Button>()->onClick.AddListener([hide] {
-        if (hide) hide->SetActive(false);
-    });
-    panel->SetActive(false);
-    return panel;
-}
-
-// The scene's bag when no other part of the scene made one: the ball counter and its panels.
-Bag* BareBag(Scene& scene, const WorldHud& hud) {
-    GameObject* holder = scene.CreateObject("BagHud", &hud.canvas->transform());
-    GameObject* g = scene.CreateObject("Bag", &holder->transform());
-    g->AddComponent<Canvas>();
-    auto* energy = g->AddComponent<EnergyScript>();
-    auto* bag = g->AddComponent<Bag>();
-    bag->es = energy;
-    GameObject* counter = Widget(*holder, "Balls", Vector2(1, 1), Vector2(-160, -60), Vector2(260, 70));
-    counter->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.1f, 0.6f);
-    bag->text_balls = Label(*counter, "", 40);
-    bag->panel_NotEnoughBallsInWorld = Panel(*hud.canvas, "NotEnoughBallsInWorld", "Not enough balls");
-    return bag;
-}
-
 PrefabRef ThrownBall() {
     return std::make_shared<const Prefab>(Prefab{"Snareball", [](GameObject& g) {
-        g.transform().SetLocalScale(Vector3::one() * 0.25f);
-        g.AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-        auto material = Material::Create(ShaderKind::Standard);
-        material->color = Color(0.9f, 0.15f, 0.15f);
-        g.AddComponent<MeshRenderer>()->SetMaterial(material);
+        WildTemplates::BallLook(g, 0.25f, WildTemplates::kBallColor);
         auto* body = g.AddComponent<Rigidbody>();
         body->AddRelativeForce(Vector3(0, 2.0f, 9.0f), ForceMode::VelocityChange);
         Component::Destroy(&g, 5.0f);
@@ -97,11 +56,7 @@ PrefabRef ThrownBall() {
 
 PrefabRef Pickup() {
     return std::make_shared<const Prefab>(Prefab{"BallsPickup", [](GameObject& g) {
-        g.transform().SetLocalScale(Vector3::one() * 0.5f);
-        g.AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-        auto material = Material::Create(ShaderKind::Standard);
-        material->color = Color(1.0f, 0.3f, 0.2f);
-        g.AddComponent<MeshRenderer>()->SetMaterial(material);
+        WildTemplates::BallLook(g, 0.5f, Color(1.0f, 0.3f, 0.2f));
         auto* trigger = g.AddComponent<SphereCollider>();
         trigger->isTrigger = true;
         trigger->radius = 1.2f;
@@ -109,7 +64,7 @@ PrefabRef Pickup() {
     }});
 }
 
-// The catching screen: the stop control, the swipe trail and the "not enough balls" panel.
+// The catching screen: the stop control and the swipe trail (the bag has its panels).
 GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
     GameObject* g = scene.CreateObject("CatchCanvas");
     auto* canvas = g->AddComponent<Canvas>();
@@ -117,7 +72,8 @@ GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
     // Pixels as canvas units, so the trail's dots sit exactly under the finger.
     canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
     canvas->SetEnabled(false);
-    GameObject* stop = Widget(*g, "Stop", Vector2(0, 1), Vector2(110, -60), Vector2(180, 70));
+    // Top right: the bag's counters hold the top left.
+    GameObject* stop = Widget(*g, "Stop", Vector2(1, 1), Vector2(-110, -60), Vector2(180, 70));
     stop->AddComponent<Image>()->color = Color(0.6f, 0.15f, 0.12f, 0.9f);
     Label(*stop, "Stop", 32);
     const Ref<PlayerAI> c = &controller;
@@ -126,7 +82,6 @@ GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
     });
     SwipeTrail::Build(*g);
     bag.Catch_can = canvas;
-    if (!bag.panel_NotEnoughBallsInCatch) bag.panel_NotEnoughBallsInCatch = Panel(*g, "NotEnoughBallsInCatch", "Not enough balls");
     return g;
 }
 
@@ -163,9 +118,9 @@ void LayPickups(const Ref<Transform>& player, const Ref<Map>& map) {
 
 }  // namespace
 
-WildLife WildLife::Build(Scene& scene, const PlayerObject& player, const WorldHud& hud, WorldGenerator& generator, Bag* bag) {
+WildLife WildLife::Build(Scene& scene, const PlayerObject& player, const WorldHud& hud, WorldGenerator& generator, Bag& bag) {
     WildLife w;
-    w.bag = bag ? bag : BareBag(scene, hud);
+    w.bag = &bag;
 
     // The hand that picks up balls: in front of the player at waist height.
     GameObject* hand = scene.CreateObject("Hand", &player.body->transform());

@@ -18,8 +18,9 @@ struct WildLife {
     Bag* bag = nullptr;
     GameObject* catchCanvas = nullptr;
 
-    // Inside the scene's build, after the player, the HUD and the generator exist. `bag` is the
-    // scene's bag; when none is given a bare one is made (balls, the two not-enough-balls panels).
+    // Inside the scene's build, after the player, the HUD, the generator and the bag exist (the
+    // bag's screen makes its ball counter and its not-enough-balls panels; this adds the catch
+    // canvas it shows during a catch).
     static WildLife Build(Scene& scene, const PlayerObject& player, const WorldHud& hud, WorldGenerator& generator,
-                          Bag* bag = nullptr);
+                          Bag& bag);
 };

@@ -92,18 +92,12 @@ Transform* CatchRig(GameObject& creature, float height) {
 
     GameObject* held = Child(*rig, "BallHeld");
     held->transform().SetLocalPosition(Vector3(0.0f, -0.2789996f, 0.7940001f));
-    held->transform().SetLocalScale(Vector3::one() * 0.25f);
-    held->AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-    auto ball_material = Material::Create(ShaderKind::Standard);
-    ball_material->color = Color(0.9f, 0.15f, 0.15f);
-    held->AddComponent<MeshRenderer>()->SetMaterial(ball_material);
+    WildTemplates::BallLook(*held, 0.25f, WildTemplates::kBallColor);
     held->SetActive(false);
 
     GameObject* ball = Child(*rig, "Ball");
     ball->tag = "TikkitBall";
-    ball->transform().SetLocalScale(Vector3::one() * 0.25f);
-    ball->AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-    ball->AddComponent<MeshRenderer>()->SetMaterial(ball_material);
+    WildTemplates::BallLook(*ball, 0.25f, WildTemplates::kBallColor);
     auto* trigger = ball->AddComponent<SphereCollider>();
     trigger->isTrigger = true;
     trigger->radius = WildTemplates::kBallRadius / 0.25f;   // local units of the scaled ball
@@ -187,6 +181,14 @@ std::shared_ptr<Sprite> WildTemplates::Portrait(int species, bool evolved) {
     texture->Apply();
     sprite = Sprite::Create(texture);
     return sprite;
+}
+
+void WildTemplates::BallLook(GameObject& g, float scale, Color color) {
+    g.transform().SetLocalScale(Vector3::one() * scale);
+    g.AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
+    auto material = Material::Create(ShaderKind::Standard);
+    material->color = color;
+    g.AddComponent<MeshRenderer>()->SetMaterial(material);
 }
 
 PrefabRef WildTemplates::CatchCamera() {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "platform/core/Prefab.h"
+#include "platform/math/Color.h"
 
+class GameObject;
 class SOAllMoblets;
 class Sprite;
 
@@ -25,4 +27,8 @@ struct WildTemplates {
     static std::shared_ptr<Sprite> Portrait(int species, bool evolved);
     // The temporary camera of a catch: takes over from the player's camera while it lives.
     static PrefabRef CatchCamera();
+    // Gives `g` the look of a ball: a lit sphere of `scale` units across in `color` (catch balls,
+    // the free throw's ball, pickups).
+    static void BallLook(GameObject& g, float scale, Color color);
+    static constexpr Color kBallColor{0.9f, 0.15f, 0.15f, 1.0f};
 };

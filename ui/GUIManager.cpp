@@ -94,4 +94,6 @@ void GUIManager::TogglePanels() {
     SendMessage(paused ? "OnResume" : "OnPause");
     Show(panel_pause, !paused);
     Show(Cf2_panel, paused);
+    // Every way to pause tells the bag, so that its energy catch-up never uses stale times.
+    if (bag.Pause) bag.Pause(!paused);
 }

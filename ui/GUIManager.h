@@ -46,7 +46,7 @@ public:
 
     // Slider handler: camera far distance and "PlayerFar" take the slider's value.
     void OnValue_Change();
-    // Toggle pause from a button; unlike Escape these leave the bag alone.
+    // Toggle pause from a button; like Escape they tell the bag.
     void PauseButton();
     void On_Save_Restart();
     // Message receivers: cursor, lock and time scale.

@@ -44,4 +44,8 @@ public:
     std::bitset<kMouseButtons> tapped_mouse;
     std::optional<Vector2> mouse_position;
     std::vector<Touch> touches;
+    // Names of interface objects whose control is clicked this frame, in order.
+    std::vector<std::string> clicked_widgets;
+    // A device-clock reading (day, hour, minute) to use from this frame on.
+    std::optional<std::array<int, 3>> clock;
 };

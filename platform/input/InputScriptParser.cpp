@@ -66,6 +66,7 @@ private:
     std::string MouseStep(const Words& w, ScriptedInputEvent& e);
     std::string TouchStep(const Words& w, ScriptedInputEvent& e);
     std::string SwipeStep(const Words& w, ScriptedInputEvent& e);
+    std::string ClockStep(const Words& w, ScriptedInputEvent& e);
 
 public:
     // Steps a swipe adds after the one Parse filled: its moves and its end.
@@ -110,8 +111,15 @@ std::string LineParser::Parse(const Words& w, ScriptedInputEvent& e) {
         e.name = Join(w, 3, w.size());
         return "";
     }
+    if (action == "click") {
+        if (w.size() < 4) return "click needs an object name";
+        e.action = ScriptedInputAction::Click;
+        e.name = Join(w, 3, w.size());
+        return "";
+    }
+    if (action == "clock") return ClockStep(w, e);
     return "unknown action " + Quoted(action) +
-           " (axis, press, release, tap, key, keydown, keyup, look, cursor, mouse, touch, swipe, lookat)";
+           " (axis, press, release, tap, key, keydown, keyup, look, cursor, mouse, touch, swipe, lookat, click, clock)";
 }
 
 std::string LineParser::NamedStep(const Words& w, ScriptedInputEvent& e, ScriptedInputAction action) {
@@ -221,6 +229,20 @@ std::string LineParser::SwipeStep(const Words& w, ScriptedInputEvent& e) {
     end.value = to;
     extra.push_back(end);
     swipe_ends_ = end.at;
+    return "";
+}
+
+std::string LineParser::ClockStep(const Words& w, ScriptedInputEvent& e) {
+    if (w.size() != 6) return "clock needs a day, an hour and a minute";
+    const auto day = Integer(w[3]);
+    if (!day || *day < 1 || *day > 31) return "clock day must be 1-31, got " + Quoted(w[3]);
+    const auto hour = Integer(w[4]);
+    if (!hour || *hour < 0 || *hour > 23) return "clock hour must be 0-23, got " + Quoted(w[4]);
+    const auto minute = Integer(w[5]);
+    if (!minute || *minute < 0 || *minute > 59) return "clock minute must be 0-59, got " + Quoted(w[5]);
+    e.action = ScriptedInputAction::Clock;
+    e.index = *day;
+    e.value = {static_cast<float>(*hour), static_cast<float>(*minute)};
     return "";
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/services/DeviceClock.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ void InputSystem::Sample(float now) {
     Resolve(mouse_, frame.held_mouse, frame.tapped_mouse);
     if (frame.mouse_position) mouse_position_ = *frame.mouse_position;
     touches_ = std::move(frame.touches);
+    widget_clicks_ = std::move(frame.clicked_widgets);
+    // A scripted clock holds from now on, as a device whose clock was set would.
+    if (frame.clock) DeviceClock::SetFixed(ClockReading{(*frame.clock)[0], (*frame.clock)[1], (*frame.clock)[2]});
 }
 
 float InputSystem::Axis(std::string_view name) const {

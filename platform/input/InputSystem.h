@@ -58,6 +58,8 @@ public:
     // reset by each sampling.
     void TakePointer() { pointer_taken_ = true; }
     bool pointerTaken() const { return pointer_taken_; }
+    // Interface objects a script clicked this frame, by name (the interface system clicks them).
+    const std::vector<std::string>& widgetClicks() const { return widget_clicks_; }
 
 private:
     template <size_t N> struct Edges {
@@ -78,6 +80,7 @@ private:
     Edges<kKeyCodeLimit> keys_;
     Edges<InputFrame::kMouseButtons> mouse_;
     Vector2 mouse_position_;
+    std::vector<std::string> widget_clicks_;
     std::vector<Touch> touches_;
     bool pointer_taken_ = false;
     InputSystem* previous_ = nullptr;

@@ -158,6 +158,10 @@ void ScriptInputSource::Apply(const ScriptedInputEvent& step) {
         case A::LookAt:
             if (onLookAt) onLookAt(step.name);
             break;
+        case A::Click: clicks_.push_back(step.name); break;
+        case A::Clock:
+            clock_ = std::array<int, 3>{step.index, static_cast<int>(step.value.x), static_cast<int>(step.value.y)};
+            break;
     }
 }
 
@@ -175,6 +179,11 @@ void ScriptInputSource::Sample(InputFrame& frame, float now) {
     for (int m : tapped_mouse_) frame.TapMouseButton(m);
     if (has_mouse_position_) frame.SetMousePosition(mouse_position_);
     touches_.Collect(frame);
+    for (auto& name : clicks_) frame.clicked_widgets.push_back(std::move(name));
+    if (clock_) frame.clock = clock_;
+
+    clicks_.clear();
+    clock_.reset();
 
     tapped_buttons_.clear();
     tapped_keys_.clear();

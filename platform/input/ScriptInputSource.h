@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -73,4 +75,6 @@ private:
     std::set<KeyCode> fresh_keys_, tapped_keys_;
     std::set<int> fresh_mouse_, tapped_mouse_;
     Vector2 look_;
+    std::vector<std::string> clicks_;
+    std::optional<std::array<int, 3>> clock_;
 };

@@ -24,6 +24,8 @@ enum class ScriptedInputAction {
     TouchEnded,
     TouchCanceled,
     LookAt,         // name: turn the view toward the named scene object (ScriptInputSource::onLookAt)
+    Click,          // name: the interface control on the object of that name, clicked once
+    Clock,          // index: day of the month, value: (hour, minute) of the device clock from then on
 };
 
 struct ScriptedInputEvent {

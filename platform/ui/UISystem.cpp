@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/Debug.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -372,6 +373,22 @@ bool UISystem::Click(Button& button) {
     return true;
 }
 
+Selectable* UISystem::ClickNamed(std::string_view name) {
+    Scene* scene = Engine::HasCurrent() ? Engine::Current().scenes().active() : nullptr;
+    if (scene) {
+        const Walk walk = Walker(screenSize()).Run();
+        for (Selectable* control : scene->FindObjectsOfType<Selectable>()) {
+            if (control->gameObject().name != name || !control->IsInteractable()) continue;
+            if (!FindNode(walk, control->gameObject())) continue;
+            PointerEventData data;
+            control->OnPointerClick(data);
+            return control;
+        }
+    }
+    Debug::LogWarning("input script: no shown control named \"" + std::string(name) + "\" to click");
+    return nullptr;
+}
+
 Selectable* UISystem::ClickAt(Vector2 screenPoint) {
     PressAt(screenPoint);
     Selectable* taker = pressed_.get();
@@ -436,6 +453,7 @@ void UISystem::BeginFrame() {
     }
     // Tell the game, through the input layer, that a click here belongs to the interface.
     if (InputSystem* input = InputSystem::Current()) {
+        for (const std::string& name : input->widgetClicks()) ClickNamed(name);
         const Vector3 mouse = Input::mousePosition();
         if (IsPointerOverInterface(Vector2(mouse.x, mouse.y))) input->TakePointer();
     }

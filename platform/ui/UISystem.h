@@ -69,6 +69,10 @@ public:
     // also when a graphic without a control swallowed it). A non-interactable control takes the
     // click and does nothing.
     Selectable* ClickAt(Vector2 screenPoint);
+    // Clicks the control (button, toggle, dropdown) on the shown object named `name`, the first in
+    // creation order when several are shown; returns it, or null when no shown, interactable
+    // control has that name (logged as a warning). The headless runner's `click` script steps.
+    Selectable* ClickNamed(std::string_view name);
     // Whether a shown widget that stops the pointer lies under `screenPoint`, or an open dropdown
     // list does; game input ignores such touches.
     bool IsPointerOverUI(Vector2 screenPoint) const;

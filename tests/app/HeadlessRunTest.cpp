@@ -50,7 +50,8 @@ TEST(HeadlessRun, NoStartOptionContinuesASavedWorldAndOtherwiseStartsSizeThree) 
         auto store = SettingsStore::Open(save);
         EXPECT_EQ(store->GetInt("StartSize"), 3);
         EXPECT_EQ(store->GetInt("Rate"), 1);
-        EXPECT_EQ(store->GetInt("Coins"), 0);   // wiped; the new game's bag starts with none
+        // The old coins are gone: the new game's bag stores its start value.
+        EXPECT_EQ(store->GetInt("Coins"), 0);
         // Closing saved the world, so the next start continues it: set a size to see it kept.
         EXPECT_NE(store->GetString("Trees"), "");
         store->SetInt("StartSize", 4);

@@ -31,6 +31,13 @@ TEST(Options, ContinueAndNewGameAreEachAcceptedAlone) {
     }
 }
 
+TEST(Options, WindowSizeIsReadAsWidthByHeight) {
+    const ParseResult r = ParseOptions({"--window-size", "720x1280"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_TRUE(r.options.window_size);
+    EXPECT_EQ(*r.options.window_size, std::make_pair(720, 1280));
+}
+
 TEST(Options, RejectsBadInputWithOneClearSentence) {
     struct Case { std::vector<std::string> args; std::string error; };
     const Case cases[] = {
@@ -45,6 +52,10 @@ TEST(Options, RejectsBadInputWithOneClearSentence) {
         {{"--new-game", "3", "--continue"}, "--new-game and --continue cannot go together"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; drop --headless"},
         {{"--report", ""}, "--report needs a value"},
+        {{"--window-size", "720"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"720\""},
+        {{"--window-size", "720x1280x"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"720x1280x\""},
+        {{"--window-size", "100x100"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"100x100\""},
+        {{"--headless", "--window-size", "720x1280"}, "--window-size needs the window; drop --headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
 }

@@ -215,7 +215,11 @@ TEST_F(CatchingTest, ViewClearingTurnGivesUpAfterAFullCircle) {
     walled->motor->moveSpeed = 0.0f;
     const float yaw = walled->transform().eulerAngles().y;
     walled->StartCatching();
-    w.StepSeconds(3.7);   // 360 tries of 0.01 s
+    walled->StartCatching();   // a second start adds no second turn
+    w.StepSeconds(0.905);
+    EXPECT_NEAR(std::fmod(walled->transform().eulerAngles().y - yaw + 720.0f, 360.0f), 90.0f, 2.5f)
+        << "one degree a try";
+    w.StepSeconds(2.8);   // 360 tries of 0.01 s in all
     const float after = walled->transform().eulerAngles().y;
     w.StepSeconds(1.0);
     EXPECT_NEAR(walled->transform().eulerAngles().y, after, 1e-3f) << "the turn has stopped";

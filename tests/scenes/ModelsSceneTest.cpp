@@ -86,8 +86,8 @@ TEST(ModelsScene, MapObjectHoldsTheMapAndTheGeneratorWiredToTheScene) {
     ASSERT_TRUE(generator->loading);
     ASSERT_TRUE(generator->pbp);   // found among the loading screen's children
     ASSERT_TRUE(generator->cf2);
-    // The bag's game start is not wired yet; the spawner's starts are.
-    EXPECT_FALSE(generator->bag.GameIsStart);
+    // The bag hears of the end of loading, and so do the spawners.
+    EXPECT_TRUE(generator->bag.GameIsStart);
     EXPECT_TRUE(generator->sc.Spawn_BotPlayers);
     EXPECT_TRUE(generator->sc.SpawnWildMoblets);
     // The camera is made after the map: the generator takes it at its start.
@@ -113,7 +113,8 @@ TEST(ModelsScene, OneObjectCarriesManagerCrosshairAndPauseWithTheirFields) {
     ASSERT_TRUE(manager->panel_pause);
     EXPECT_FALSE(manager->panel_pause->activeSelf());
     ASSERT_TRUE(manager->slider);
-    EXPECT_FALSE(manager->bag.Pause);
+    // The bag hears of every pause.
+    EXPECT_TRUE(manager->bag.Pause);
     // No view distance stored: 80 is stored, and the slider and the camera take it.
     EXPECT_EQ(Settings::GetInt("PlayerFar"), 80);
     EXPECT_FLOAT_EQ(manager->slider->value(), 80.0f);

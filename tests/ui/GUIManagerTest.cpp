@@ -131,14 +131,15 @@ TEST(GUIManager, EscapeWithoutABagStillPauses) {
     EXPECT_FALSE(s.touchPanel->activeSelf());
 }
 
-TEST(GUIManager, PauseButtonsToggleLikeEscapeButLeaveTheBagAlone) {
+// The bag must hear of every pause, or its energy catch-up would use stale times.
+TEST(GUIManager, PauseButtonsToggleLikeEscapeAndTellTheBag) {
     using Toggle = void (GUIManager::*)();
     for (Toggle toggle : {&GUIManager::PauseButton, &GUIManager::On_Save_Restart}) {
         PauseScene s;
         s.Step();
         s.log.clear();
         (s.manager->*toggle)();
-        EXPECT_EQ(s.log, (std::vector<std::string>{"OnPause"}));
+        EXPECT_EQ(s.log, (std::vector<std::string>{"OnPause", "Bag.Pause(true) panel=shown touch=hidden"}));
         EXPECT_EQ(Time::timeScale, 0.0f);
         EXPECT_TRUE(s.panel.panel->activeSelf());
         EXPECT_FALSE(s.touchPanel->activeSelf());
@@ -146,7 +147,7 @@ TEST(GUIManager, PauseButtonsToggleLikeEscapeButLeaveTheBagAlone) {
 
         s.log.clear();
         (s.manager->*toggle)();
-        EXPECT_EQ(s.log, (std::vector<std::string>{"OnResume"}));
+        EXPECT_EQ(s.log, (std::vector<std::string>{"OnResume", "Bag.Pause(false) panel=hidden touch=shown"}));
         EXPECT_EQ(Time::timeScale, 1.0f);
         EXPECT_FALSE(s.panel.panel->activeSelf());
         EXPECT_TRUE(s.touchPanel->activeSelf());

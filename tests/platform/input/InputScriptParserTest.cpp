@@ -110,7 +110,7 @@ TEST(InputScriptParser, NamesTheFirstBadLine) {
         {"at nan press Jump", "line 1: bad time \"nan\" (seconds, 0 or more)"},
         {"at 2 press Jump\nat 1 release Jump", "line 2: time 1 is earlier than the step before it"},
         {"at 1 jmp", "line 1: unknown action \"jmp\" (axis, press, release, tap, key, keydown, keyup, look, "
-                     "cursor, mouse, touch, swipe, lookat)"},
+                     "cursor, mouse, touch, swipe, lookat, click, clock)"},
         {"at 1 lookat", "line 1: lookat needs an object name"},
         {"at 1 swipe 0.5 0.1 0.5 0.9", "line 1: swipe needs x0 y0 x1 y1 (screen fractions) and a duration in seconds"},
         {"at 1 swipe 0.5 0.1 0.5 1.2 0.3", "line 1: swipe point \"1.2\" is not a screen fraction (0 to 1)"},
@@ -141,6 +141,13 @@ TEST(InputScriptParser, NamesTheFirstBadLine) {
         {"at 1 touch -1 began 1 1", "line 1: bad finger id \"-1\""},
         {"at 1 touch 0", "line 1: touch needs a finger and began, moved, ended or canceled"},
         {"at 1 touch 0 began 1 1\nat 2 touch 0 canceled 1 1", "line 2: touch canceled takes no position"},
+        {"at 1 click", "line 1: click needs an object name"},
+        {"at 1 clock 5 10", "line 1: clock needs a day, an hour and a minute"},
+        {"at 1 clock 0 10 20", "line 1: clock day must be 1-31, got \"0\""},
+        {"at 1 clock 32 10 20", "line 1: clock day must be 1-31, got \"32\""},
+        {"at 1 clock 5 24 20", "line 1: clock hour must be 0-23, got \"24\""},
+        {"at 1 clock 5 10 60", "line 1: clock minute must be 0-59, got \"60\""},
+        {"at 1 clock 5 ten 20", "line 1: clock hour must be 0-23, got \"ten\""},
     };
     for (const Case& c : cases) {
         const InputScriptParse r = ParseInputScript(c.text);

@@ -167,7 +167,7 @@ TEST_F(ScriptInputSourceTest, BadTextLeavesTheTimelineAlone) {
     std::string error;
     EXPECT_FALSE(script_->LoadText("at 0 press Jump\nat 1 fly\n", &error));
     EXPECT_EQ(error, "line 2: unknown action \"fly\" (axis, press, release, tap, key, keydown, keyup, look, "
-                     "cursor, mouse, touch, swipe, lookat)");
+                     "cursor, mouse, touch, swipe, lookat, click, clock)");
     EXPECT_EQ(script_->stepCount(), 1u);
 }
 
