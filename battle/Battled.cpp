@@ -316,14 +316,14 @@ Routine Battled::aoe_on_kd(float base, float r, float extra) {
 Routine Battled::freeze_speed() {
     CharacterMotor* m = motor.get();
     if (!m) co_return;
-    if (slows_running_ == 0) slow_speed_ = m->moveSpeed / 3.0f;
-    ++slows_running_;
+    const double now = Time::timeAsDouble();
+    if (now >= slow_until_) slow_speed_ = m->moveSpeed / 3.0f;
+    slow_until_ = now + kSlowSteps * kSlowStepSeconds;
     const float v = slow_speed_;
     for (int i = 0; i < kSlowSteps; ++i) {
         if ((m = motor.get())) m->moveSpeed = v;
         co_await WaitForSeconds(kSlowStepSeconds);
     }
-    --slows_running_;
     if ((m = motor.get())) m->moveSpeed = current_move_speed;
 }
 

@@ -173,8 +173,8 @@ private:
     void KnockBackStart();
 
     bool started_up_ = false;
-    // The speed a running slow holds; overlapping slows take it again rather than a third of
-    // an already slowed speed.
-    int slows_running_ = 0;
+    // The speed a slow holds and the game time its 6 s end; a slow begun meanwhile takes the same
+    // speed rather than a third of an already slowed one.
+    double slow_until_ = -1.0;
     float slow_speed_ = 0.0f;
 };

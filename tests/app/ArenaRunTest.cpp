@@ -68,7 +68,9 @@ TEST(ArenaRun, ReportsEverySeededFightAndRepeats) {
         EXPECT_LT(f.at("seconds").get<double>(), 121.0);
         EXPECT_GT(f.at("damage_events").get<int>(), 0);
         EXPECT_FALSE(f.at("fighter_left_behind").get<bool>());
-        if (f.at("winner") != "none") EXPECT_GE(f.at("decided_seconds").get<double>(), 0.0);
+        if (f.at("winner") != "none") {
+            EXPECT_GE(f.at("decided_seconds").get<double>(), 0.0);
+        }
     }
 }
 

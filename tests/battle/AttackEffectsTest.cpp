@@ -44,6 +44,12 @@ TEST(AttackDamage, GrowsOncePerAttackPointScaledByTheDifficulty) {
     // Points from an edited save: the loop runs at most kMaxStatPoints times.
     EXPECT_EQ(CappedPoints(2000000000), kMaxStatPoints);
     EXPECT_EQ(GrowPerPoint(1.0f, 0.001f, 2000000000), GrowPerPoint(1.0f, 0.001f, kMaxStatPoints));
+    // So many points overflow a float: the values stay finite, and such a hit still kills.
+    const float huge_hp = GrowPerPoint(100.0f, 30.0f, kMaxStatPoints);
+    const float huge_hit = AttackDamage(9.0f, 30.0f, kMaxStatPoints, 1.0f);
+    EXPECT_TRUE(std::isfinite(huge_hp));
+    EXPECT_TRUE(std::isfinite(huge_hit));
+    EXPECT_LE(huge_hp - huge_hit, 0.0f);
 }
 
 // The cone around a target that stays in it: which physics step brought which hit.
