@@ -135,9 +135,14 @@ void Autoplay::Decide() {
             swipe_frame_ = frame_;
             const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
             const float t = NextInputTime();
-            const float dx = Random::Range(-0.03f, 0.03f) * w;
-            script_.Finger(t, 0, ScriptedInputAction::TouchBegan, Vector2(0.5f * w, 0.14f * h));
-            script_.Finger(t + 0.1f, 0, ScriptedInputAction::TouchEnded, Vector2(0.5f * w + dx, 0.44f * h));
+            const float dx = 0.0f;   // straight up the screen: at the creature
+            // Down in the lower middle, four even moves up, lifted 0.1 s later (a script's swipe).
+            const Vector2 from(0.5f * w, 0.14f * h), to(0.5f * w + dx, 0.44f * h);
+            script_.Finger(t, 0, ScriptedInputAction::TouchBegan, from);
+            for (int k = 1; k <= 4; ++k)
+                script_.Finger(t + 0.02f * static_cast<float>(k), 0, ScriptedInputAction::TouchMoved,
+                               Vector2::Lerp(from, to, 0.25f * static_cast<float>(k)));
+            script_.Finger(t + 0.1f, 0, ScriptedInputAction::TouchEnded, to);
         } else if (rig && rig->enabled() && b->GetCountBalls() <= 0) {
             c->StopCatching();
         }
