@@ -82,21 +82,14 @@ void BattleCatchRig(GameObject& fighter) {
     GameObject& rig = point->gameObject();
     auto* screen = rig.AddComponent<CatchingCam>();
     screen->SetEnabled(false);
-    auto ball_material = Material::Create(ShaderKind::Standard);
-    ball_material->color = Color(0.9f, 0.15f, 0.15f);
-
     GameObject* held = Child(rig, "BallHeld");
     held->transform().SetLocalPosition(Vector3(0.0f, -0.2789996f, 0.7940001f));
-    held->transform().SetLocalScale(Vector3::one() * 0.25f);
-    held->AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-    held->AddComponent<MeshRenderer>()->SetMaterial(ball_material);
+    WildTemplates::BallLook(*held, 0.25f, WildTemplates::kBallColor);
     held->SetActive(false);
 
     GameObject* ball = Child(rig, "Ball");
     ball->tag = "TikkitBall";
-    ball->transform().SetLocalScale(Vector3::one() * 0.25f);
-    ball->AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-    ball->AddComponent<MeshRenderer>()->SetMaterial(ball_material);
+    WildTemplates::BallLook(*ball, 0.25f, WildTemplates::kBallColor);
     auto* trigger = ball->AddComponent<SphereCollider>();
     trigger->isTrigger = true;
     trigger->radius = WildTemplates::kBallRadius / 0.25f;
@@ -220,11 +213,7 @@ std::shared_ptr<SOAllMoblets> CompanionTemplates::All() {
 PrefabRef CompanionTemplates::RecallBall() {
     return std::make_shared<const Prefab>(Prefab{"Snareball", [](GameObject& g) {
         g.tag = "TikkitBall";
-        g.transform().SetLocalScale(Vector3::one() * 0.25f);
-        g.AddComponent<MeshFilter>()->mesh = Primitives::Sphere(12, 8);
-        auto material = Material::Create(ShaderKind::Standard);
-        material->color = Color(0.9f, 0.15f, 0.15f);
-        g.AddComponent<MeshRenderer>()->SetMaterial(material);
+        WildTemplates::BallLook(g, 0.25f, WildTemplates::kBallColor);
         auto* trigger = g.AddComponent<SphereCollider>();
         trigger->isTrigger = true;
         trigger->radius = 1.4f;   // local units of the scaled ball: 0.35
