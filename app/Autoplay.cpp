@@ -259,4 +259,15 @@ void Autoplay::AddToReport(Report& report) const {
     report.Set("summons", static_cast<long long>(summons_));
     report.Set("gifts_opened", static_cast<long long>(gifts_opened_));
     report.Set("controls_restored", c ? c->controlsRestored() : true);
+    // Objects in the scene at the end, by name: what a long run leaves behind.
+    std::map<std::string, long long> objects;
+    if (scene)
+        for (const auto& g : scene->objects()) ++objects[g->name];
+    long long total_objects = 0;
+    for (const auto& [name, n] : objects) total_objects += n;
+    report.Set("scene_objects", total_objects);
+    std::map<std::string, long long> most;
+    for (const auto& [name, n] : objects)
+        if (n >= 20) most[name] = n;
+    report.Set("scene_objects_common", most);
 }
