@@ -193,13 +193,16 @@ void Autoplay::Decide() {
         const int slot = LivingSlot(serial);
         const Map* map = scene->FindObjectOfType<Map>(true);
         if (slot >= 0 && map) {
-            // Beside the player, on the top of that column.
+            // Else beside the player, on the top of that column.
             const Vector3 ahead = me + body->transform().forward() * 2.0f;
             const int x = static_cast<int>(std::lround(ahead.x)), z = static_cast<int>(std::lround(ahead.z));
             const int top = map->GetMaxY(x, z);
-            if (top > 0) {
-                b->OnButton_1(slot);
-                b->Select_Button();
+            b->OnButton_1(slot);
+            b->Select_Button();
+            b->Summon();   // the bag's summon at the aimed block, when one is within reach
+            if (PlayerAI::moblet_player) {
+                ++summons_;
+            } else if (top > 0) {
                 if (FightWiring::SummonAt(serial.Is_Tikkit_Inv_Active(slot), Vector3(ahead.x, top + 0.5f, ahead.z), b,
                                           body, const_cast<Map*>(map), c->battle_hooks))
                     ++summons_;
