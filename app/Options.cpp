@@ -81,6 +81,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--input") {
             if (!value(o.input)) return r;
+        } else if (a == "--arena") {
+            if (!value(o.arena)) return r;
+        } else if (a == "--autoplay") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseLong(v, 1, 1000000L, n)) {
+                r.error = "--autoplay takes a whole number of seconds from 1, not \"" + v + "\"";
+                return r;
+            }
+            o.autoplay = n;
         } else if (a == "--window-size") {
             std::string v;
             if (!value(v)) return r;
@@ -92,8 +102,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.window_size = std::make_pair(w, h);
-        } else if (a == "--arena") {
-            if (!value(o.arena)) return r;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;
@@ -119,8 +127,11 @@ const char* UsageText() {
            "                     saved, a new world of size 3 (neither option: the main menu)\n"
            "  --input FILE       play a scripted input timeline (see docs/input-script.md)\n"
            "  --screenshot FILE  save the last frame as PNG (window only; use with --frames)\n"
-           "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
            "  --arena SPEC       run seeded fights of two fighters in the arena harness instead\n"
            "                     of the game (SPEC: see README, \"Arena harness\")\n"
+           "  --autoplay SECONDS play the game loop as a simple player for SECONDS of game time\n"
+           "                     once the world has loaded (summon, fight bots, catch, awards,\n"
+           "                     revive, evolve, stats, pauses, saves; see README)\n"
+           "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
            "  --help             show this text\n";
 }

@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
     std::string arena;          // --arena SPEC: harness fights instead of the game
+    std::optional<long> autoplay;   // --autoplay SECONDS of game time after loading
 
     static constexpr long kSettleFrames = 100;
     static constexpr long kMaxHeadlessFrames = 1000000;

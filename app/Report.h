@@ -9,13 +9,12 @@
 // Writes `text` to `path` atomically (temporary file, then rename); false with a message on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
 
-// Keys keep their insertion order in the file; values are numbers, flags, texts, number lists or
-// text lists.
+// Keys keep their insertion order in the file; values are numbers, flags, texts, number lists,
+// text lists or counts by name (an object).
 class Report {
 public:
-    // A map is written as an object of counts (adverts shown by kind).
-    using Value = std::variant<double, long long, bool, std::string, std::vector<double>, std::map<std::string, long long>,
-                               std::vector<std::string>>;
+    using Value = std::variant<double, long long, bool, std::string, std::vector<double>, std::vector<std::string>,
+                               std::map<std::string, long long>>;
 
     void Set(const std::string& key, Value v);
     std::string ToJson() const;

@@ -1,7 +1,9 @@
 // Runner.cpp -- from the command line to a running engine, windowed or headless.
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "app/ArenaRun.h"
+#include "app/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
@@ -62,13 +65,19 @@ bool HeadlessRunDone(Engine& engine, const ScriptInputSource* script) {
 }
 
 // `frames` frames; without a count, until HeadlessRunDone has held for a second, so that the last
-// step shows (a scene change in between starts the second again).
-long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSource* script) {
+// step shows (a scene change in between starts the second again). With `autoplay`, until that
+// many seconds of game time have passed since loading ended.
+long RunHeadless(Engine& engine, std::optional<long> frames, const ScriptInputSource* script,
+                 std::optional<long> autoplay = std::nullopt) {
     long run = 0;
     long settle = Options::kSettleFrames;
-    const long limit = frames.value_or(Options::kMaxHeadlessFrames);
+    const long limit = frames.value_or(autoplay ? std::numeric_limits<long>::max() : Options::kMaxHeadlessFrames);
+    double loaded_at = -1.0;
     while (run < limit && !Application::quitRequested && !g_stop_signal) {
-        if (!frames) {
+        if (autoplay && !frames) {
+            if (WorldGenerator::load_blocks && loaded_at < 0.0) loaded_at = Time::realtimeAsDouble();
+            if (loaded_at >= 0.0 && Time::realtimeAsDouble() - loaded_at >= static_cast<double>(*autoplay)) break;
+        } else if (!frames) {
             if (!HeadlessRunDone(engine, script)) settle = Options::kSettleFrames;
             else if (settle-- <= 0) break;
         }
@@ -151,6 +160,8 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         if (!setup.script->LoadFile(o.input, &error)) return Fail(2, error);
         setup.script->onLookAt = LookAtNamed;
     }
+    if (o.autoplay && !setup.script) setup.script = std::make_unique<ScriptInputSource>();
+    ScriptInputSource* autoplay_input = o.autoplay ? setup.script.get() : nullptr;
 
     // The input system owns the script once the systems are added.
     const ScriptInputSource* script = setup.script.get();
@@ -175,6 +186,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     }
 #endif
     AddStoreSystem(engine, setup);
+    Autoplay* autoplay = autoplay_input ? engine.AddSystem(std::make_unique<Autoplay>(*autoplay_input)) : nullptr;
 
     PrepareStore(o);
     RegisterScenes(engine.scenes());
@@ -186,7 +198,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
 
     long frames = 0;
     if (o.headless) {
-        frames = RunHeadless(engine, o.frames, script);
+        frames = RunHeadless(engine, o.frames, script, o.autoplay);
         if (hooks.beforeQuit && engine.scenes().active()) hooks.beforeQuit(*engine.scenes().active());
         engine.ApplicationQuit();
     }
@@ -212,6 +224,11 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         AddWorldReport(report, *timer);
         AddEconomyReport(report);
         AddWildReport(report);
+        if (autoplay) {
+            autoplay->AddToReport(report);
+            const std::vector<double>& ms = timer->playFrameMilliseconds();
+            report.Set("frame_ms_max", ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+        }
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);
     }

@@ -1,7 +1,11 @@
 // BallCatching.cpp -- the ball's life in flight and what a hit on the target does.
 #include "creatures/BallCatching.h"
 
+#include "battle/Battled.h"
+#include "battle/MobletEnemy.h"
 #include "creatures/AnimalAI.h"
+#include "creatures/MobletPlayer.h"
+#include "creatures/PlayerAI.h"
 #include "creatures/CatchOdds.h"
 #include "creatures/CatchingCam.h"
 #include "creatures/Serial.h"
@@ -24,6 +28,10 @@ void BallCatching::Update() {
 }
 
 void BallCatching::OnTriggerEnter(Collider& other) {
+    if (ct == CatchingType::battle) {
+        BattleHit(other);
+        return;
+    }
     // Only a wild catch rolls here; a ball in flight hits once, then is put away.
     // A creature's meeting sphere is a trigger too; only its body's volume is struck.
     if (ct != CatchingType::in_world || !enabl || other.isTrigger) return;
@@ -62,5 +70,21 @@ BallCatching::StopSet BallCatching::GetStopGS() {
         set.ball_off_on = screen->ball_off_on;
     }
     if (ct == CatchingType::in_world && aAiCheck) aAiCheck->lT = lifeTime::exploring;
+    if (ct == CatchingType::battle)
+        if (GameObject* summoned = PlayerAI::moblet_player.get())
+            if (auto* mp = summoned->GetComponent<MobletPlayer>(); mp && mp->pe_last) mp->pe_last->StopCatch();
     return set;
+}
+
+// A beaten bot creature is caught by any hit on its body.
+void BallCatching::BattleHit(Collider& other) {
+    if (!enabl || other.isTrigger) return;
+    MobletEnemy* pe = other.GetComponentInParent<MobletEnemy>();
+    const Battled* f = pe ? pe->fighter() : nullptr;
+    if (!f || f->wh != WhosBot::enemys || pe->scale_go) return;
+    GameObject* rig = transform().parent() ? &transform().parent()->gameObject() : nullptr;
+    CatchingCam* screen = rig ? rig->GetComponent<CatchingCam>() : nullptr;
+    if (screen) screen->EndThrows();
+    pe->Catched(rig, screen ? screen->cam_destr.get() : nullptr);
+    gameObject().SetActive(false);
 }

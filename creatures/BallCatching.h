@@ -32,6 +32,10 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
 
-    // Also ends the catch on the target's side: a wild creature goes back to exploring.
+    // Also ends the catch on the target's side: a wild creature goes back to exploring; a
+    // battle catch ends the fight through the summoned creature's last participant.
     StopSet GetStopGS();
+
+private:
+    void BattleHit(Collider& other);
 };

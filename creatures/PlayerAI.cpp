@@ -6,6 +6,7 @@
 #include "creatures/AnimalAI.h"
 #include "creatures/BallCatching.h"
 #include "creatures/CatchingCam.h"
+#include "creatures/MobletPlayer.h"
 #include "creatures/SnareBallGo.h"
 #include "economy/Bag.h"
 #include "platform/core/Core.h"
@@ -33,6 +34,7 @@ bool TutorialRuns(const Bag* bag) { return bag && bag->tutor_is_gone; }
 }  // namespace
 
 void PlayerAI::ResetShared() {
+    MobletPlayer::ResetShared();
     moblet_player.reset();
     fightIsGoing = false;
     catchIsGoing = false;
@@ -48,6 +50,7 @@ void PlayerAI::Awake() {
 
 void PlayerAI::Update() {
     if (fightIsGoing) {
+        CheckStalemate();
         if (Active(startFightImage) || Active(startCatchImage)) {
             Show(startFightImage, false);
             Show(startCatchImage, false);
@@ -58,7 +61,7 @@ void PlayerAI::Update() {
         }
         return;
     }
-    CheckCatch();
+    if (!CheckFight()) CheckCatch();
 }
 
 void PlayerAI::DropStaleAnimals() {
@@ -138,15 +141,7 @@ void PlayerAI::StartCatching(Transform* camlose) {
 }
 
 Routine PlayerAI::CatchGlide(Ref<Transform> target) {
-    for (int step = 0; step < kGlideMaxSteps; ++step) {
-        if (!catch_camera_ || !target) break;
-        Transform& cam = catch_camera_->transform();
-        if (cam.position() == target->position()) break;
-        const Vector3 p = cam.position();
-        cam.SetPosition(Vector3::MoveTowards(p, Vector3::Lerp(p, target->position(), 0.9f), kGlideMaxDistance));
-        cam.SetRotation(Quaternion::Slerp(cam.rotation(), target->rotation(), kCatchTurn));
-        co_await WaitForSeconds(kGlideStep);
-    }
+    co_await Glide(target, kCatchTurn);
     if (!target) {
         // The creature went away during the glide (it fell out of the world): nothing to catch.
         if (catch_camera_) Destroy(catch_camera_.get());

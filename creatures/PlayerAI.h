@@ -1,8 +1,13 @@
 // PlayerAI.h -- the player controller: creatures met, the catch prompt, the catch camera and its end.
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "economy/Award.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -10,6 +15,10 @@
 
 class AnimalAI;
 class Bag;
+class BotsCharactersInWorld;
+class MobletEnemy;
+class ProgressBar;
+struct BattleHooks;
 class Builder;
 class Canvas;
 class CatchingCam;
@@ -35,6 +44,10 @@ public:
     static constexpr float kGlideMaxDistance = 0.1f;
     static constexpr int kGlideMaxSteps = 300;
     static constexpr float kCatchTurn = 0.9f;   // slerp factor of the catch glide
+    static constexpr float kFightTurn = 0.2f;   // and of the end-of-fight glide
+    // Ours: a fight in which neither side has taken HP for this long (fighters that cannot reach
+    // each other, on two ledges) ends as a walk out of the arena does, game seconds.
+    static constexpr float kStalemateSeconds = 60.0f;
     static constexpr float kHint4Seconds = 8.0f;
 
     // --- shared state ---
@@ -54,9 +67,21 @@ public:
     Ref<Image> catched_image;              // "caught" notice
     PrefabRef camera_Catch;                // the temporary camera
     Ref<Bag> bag;
+    // --- editor fields of the fight half ---
+    Ref<ProgressBar> pbp_player, pbp_enemy;
+    Ref<GameObject> panel_win_lose;
+    Ref<Image> playerMobletImage, enemyMobletImage;
+    std::shared_ptr<Sprite> non_moblet;
+    std::array<AwardStruct, 4> awards_for_battle_constr;
+    AwardStruct award_points;
+    // Ours: the calls every fight makes out of the battle folder (the summon hands them on).
+    std::shared_ptr<const BattleHooks> battle_hooks;
     // --- state ---
+    std::vector<Ref<BotsCharactersInWorld>> bots_in_colliderNow;
     std::vector<Ref<AnimalAI>> animals_in_colliderNow;
     Ref<CatchingCam> cc_last;
+    bool on_ok_button_click_LOSE_WIN = false;
+    bool on_RES_buttonClick = false;
 
     void Awake() override;
     void Update() override;
@@ -69,6 +94,36 @@ public:
     // Abandons the running catch, during the glide as well as on the throwing screen.
     void StopCatching();
     void SetSptireToImageAnimal(const std::shared_ptr<Sprite>& sprite);
+
+    // --- the fight half ---
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void AddInList(BotsCharactersInWorld* bot);
+    void RemoveAtList(BotsCharactersInWorld* bot);
+    // Whether a visible bot was found (then no catch is offered this frame).
+    bool CheckFight();
+    void MoveCam_NONCATCHING(Transform* cam_point, bool bot_lose, MobletEnemy* player, MobletEnemy* bot);
+    void FightEnd();
+    void GenerateAwardsForBattle(int summ_stats_enemy, int summ_stats_player);
+    // Both are taken only while the end-of-fight camera waits for the player's choice: a reward
+    // replayed later revives nothing.
+    void OnOkClick();
+    void OnResButtonClick();
+    void SetSptireToImage(const std::shared_ptr<Sprite>& sprite);
+    // A fighter of the running fight took HP.
+    void NoteHit();
+    // The beaten bot creature's catch: the camera glides to it as to a wild one.
+    void StartBattleCatching(Transform* camlose, MobletEnemy* beaten);
+    // The caught bot creature joins the roster (when new), the catch ends.
+    void BattleCaught(MobletEnemy& caught);
+
+    // Run summary of the fight half: fights by outcome ("won", "lost", "caught", "let_go",
+    // "left", "undecided"), awards granted by name, revives in battle; whether every ended fight gave the
+    // controls back.
+    const std::map<std::string, int>& fightOutcomes() const { return fight_outcomes_; }
+    int revivesInBattle() const { return revives_in_battle_; }
+    bool controlsRestored() const { return controls_restored_; }
+    bool endMoveRunning() const { return end_moving_; }
 
     // The temporary camera of the running catch, or none.
     GameObject* catchCamera() const { return catch_camera_.get(); }
@@ -86,6 +141,12 @@ private:
     // The player's own movers stay still while a catch runs: its touch controls are off.
     void SetControls(bool on);
     void DropStaleAnimals();
+    Routine EndOfFightMove(Ref<Transform> cam_point, bool bot_lose, Ref<MobletEnemy> player, Ref<MobletEnemy> bot);
+    // The camera glide shared by both moves; false when the target went away.
+    Routine Glide(Ref<Transform> target, float turn);
+    void RecordOutcome(const std::string& outcome);
+    void CheckStalemate();
+    void CheckControlsBack();
 
     Ref<SnareBallGo> snare_;
     Ref<MouseLook> look_body_;
@@ -99,4 +160,13 @@ private:
     bool cursor_was_visible_ = true;
     int catch_attempts_ = 0;
     int catches_ = 0;
+    Coroutine end_move_;
+    bool end_moving_ = false;     // the end-of-fight camera runs
+    std::string fight_outcome_;   // of the running fight, "" until decided
+    std::map<std::string, int> fight_outcomes_;
+    int revives_in_battle_ = 0;
+    bool controls_restored_ = true;
+    bool battle_catch_ = false;   // the running catch is of a beaten bot creature
+    Ref<MobletEnemy> fight_player_, fight_enemy_;
+    float last_hit_time_ = 0.0f;
 };

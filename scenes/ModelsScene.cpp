@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scenes/FightWiring.h"
 #include "economy/Bag.h"
 #include "economy/EconomyCatalogue.h"
 #include "player/CharacterInputController.h"
@@ -127,7 +128,8 @@ void BuildModelsScene(Scene& scene) {
     notice->label = hud.notice;
     const BagScreen bag_screen = BagScreen::Build(scene, hud.controls, EconomyCatalogue::Default());
     BindBag(bag_screen, *generator, *manager, *player.camera);
-    WildLife::Build(scene, player, hud, *generator, *bag_screen.bag);
+    const WildLife wild = WildLife::Build(scene, player, hud, *generator, *bag_screen.bag);
+    FightWiring::Build(scene, player, hud, wild, *generator);
     scene.EndBuild();
 }
 

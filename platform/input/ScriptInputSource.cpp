@@ -110,6 +110,14 @@ ScriptInputSource& ScriptInputSource::Finger(float at, int fingerId, ScriptedInp
     return Add({at, action, {}, KeyCode::None, fingerId, position, 0});
 }
 
+void ScriptInputSource::DiscardPlayed() {
+    // The last step stays for endTime().
+    const std::size_t drop = next_ == steps_.size() && next_ > 0 ? next_ - 1 : next_;
+    if (drop == 0) return;
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(drop));
+    next_ -= drop;
+}
+
 float ScriptInputSource::endTime() const { return steps_.empty() ? 0.0f : steps_.back().at; }
 
 void ScriptInputSource::Apply(const ScriptedInputEvent& step) {

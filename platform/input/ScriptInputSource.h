@@ -41,6 +41,10 @@ public:
 
     void Sample(InputFrame& frame, float now) override;
 
+    // Forgets the steps that have played, so that a source fed for hours (the autoplay) stays
+    // small; what is still to play, and endTime(), are kept.
+    void DiscardPlayed();
+
     // Called with the object's name when a `lookat` step plays; the game installs it (it knows
     // the scene and the player's view). Unset, the step does nothing. Kept by LoadText.
     std::function<void(const std::string&)> onLookAt;

@@ -197,3 +197,20 @@ TEST(ScriptInputSourceFile, LoadsAFileAndNamesItInErrors) {
 }
 
 }  // namespace
+
+TEST(ScriptInputSourceDiscard, PlayedStepsGoWhileTheRestAndTheEndTimeStay) {
+    ScriptInputSource s;
+    s.Key(0.01f, KeyCode::Slash).Key(0.02f, KeyCode::E).Key(5.0f, KeyCode::Escape);
+    InputFrame frame;
+    s.Sample(frame, 0.03f);
+    s.DiscardPlayed();
+    EXPECT_FALSE(s.finished());
+    EXPECT_FLOAT_EQ(s.endTime(), 5.0f);
+    s.Sample(frame, 5.0f);
+    EXPECT_TRUE(s.finished());
+    s.DiscardPlayed();
+    EXPECT_TRUE(s.finished());
+    EXPECT_FLOAT_EQ(s.endTime(), 5.0f) << "the last step is kept";
+    s.Key(6.0f, KeyCode::E);
+    EXPECT_FALSE(s.finished());
+}

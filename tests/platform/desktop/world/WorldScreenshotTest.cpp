@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kWidth = 1280;   // the window's default size
 constexpr int kHeight = 720;
 
