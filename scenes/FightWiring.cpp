@@ -307,12 +307,8 @@ FightWiring FightWiring::Wire(Scene& scene, const Parts& parts) {
     bag.pAI.EvolveCreature = [] {
         if (MobletPlayer* mp = SummonedOut()) mp->Evolve_This_Moblet();
     };
-    // Within the builder's reach (10 units), in the empty cell before the aimed face.
-    bag.pAI.SummonCreature = [builder, body, b, map, hooks](const std::string& name) {
-        if (!builder) return;
-        const std::optional<Vector3i> cell = builder->GetCursor(false);
-        if (!cell) return;
-        const Vector3 at(static_cast<float>(cell->x), static_cast<float>(cell->y) - 0.5f, static_cast<float>(cell->z));
+    // The bag picks the place: the empty cell before the aimed face, within the builder's reach.
+    bag.pAI.SummonCreature = [body, b, map, hooks](const std::string& name, Vector3 at) {
         SummonAt(name, at, b.get(), body.get(), map.get(), hooks);
     };
     bag.pAI.OnResButtonClick = [c] {
