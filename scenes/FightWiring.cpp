@@ -291,7 +291,6 @@ FightWiring FightWiring::Wire(Scene& scene, const Parts& parts) {
         for (int k = 0; k < SpawnController::kBotMeshes; ++k) sc->meshes[k] = CompanionTemplates::BotMesh(k);
     }
 
-    const Ref<Builder> builder = parts.builder;
     const Ref<GameObject> body = parts.body;
     const Ref<Bag> b = &bag;
     const Ref<PlayerAI> c = &controller;
