@@ -1,12 +1,16 @@
 // GameSceneChecks.cpp -- what the scene-build check asks of each component the scenes fill.
 #include "scenes/GameScenes.h"
 
+#include "creatures/BattleAwards.h"
+#include "creatures/PlayerAI.h"
 #include "creatures/SOAllMoblets.h"
 #include "creatures/SpawnController.h"
 #include "economy/Bag.h"
 #include "economy/Boxes.h"
 #include "economy/ShopScript.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
+#include "scenes/FighterClips.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
@@ -58,13 +62,47 @@ void RegisterGameSceneChecks() {
         for (size_t i = 0; i < shop.shop_OB.size(); ++i)
             if (shop.shop_OB[i].name.empty()) r.Fail("shop_OB[" + std::to_string(i) + "]", "has no name");
     });
-    // The wild templates, one per species and form.
+    // The wild templates, one per species and form, and the bots' body meshes.
     SceneCheck::Register<SpawnController>("SpawnController", [](const SpawnController& sc, SceneCheckReport& r) {
+        r.Entries("meshes", sc.meshes, SpawnController::kBotMeshes);
         r.Reference("moblets", sc.moblets != nullptr);
         if (!sc.moblets) return;
         r.Entries("moblets._moblets_in_world_WILD", sc.moblets->_moblets_in_world_WILD, MobletNames::kCount);
         r.Entries("moblets._moblets_in_world_WILD_evolve", sc.moblets->_moblets_in_world_WILD_evolve,
                   MobletNames::kCount);
+    });
+    // Won bot fights: the first award and the four rows the second is drawn from; and the fighters'
+    // clips, whose events the fighters wait for.
+    SceneCheck::Register<PlayerAI>("PlayerAI", [](const PlayerAI& p, SceneCheckReport& r) {
+        if (p.award_points.name_of_award.empty() || !p.award_points.sprite_of_award)
+            r.Fail("award_points", "needs a name and a sprite");
+        for (size_t i = 0; i < p.awards_for_battle_constr.size(); ++i) {
+            const AwardStruct& a = p.awards_for_battle_constr[i];
+            if (a.name_of_award.empty() || !a.sprite_of_award)
+                r.Fail("awards_for_battle_constr[" + std::to_string(i) + "]", "needs a name and a sprite");
+        }
+        if (const std::string why = BattleAwards::CheckTable(p.awards_for_battle_constr); !why.empty())
+            r.Fail("awards_for_battle_constr", why);
+        const struct {
+            TypeMoblet kind;
+            const char* kind_name;
+            const char* state;
+            std::initializer_list<std::string_view> events;
+        } clips[] = {
+            {TypeMoblet::mili, "mili", "attack", {"Attack"}},
+            {TypeMoblet::mili, "mili", "aoe", {"Use_AOE"}},
+            {TypeMoblet::medium, "medium", "cone", {"Medium_Attack_Start"}},
+            {TypeMoblet::medium, "medium", "aoe", {"Use_AOE"}},
+            {TypeMoblet::range, "range", "attack", {"FireBallInst", "FireBallAttackEnd"}},
+            {TypeMoblet::range, "range", "aoe", {"Use_AOE"}},
+        };
+        for (const auto& c : clips) {
+            const std::string field = std::string("fighter clips (") + c.kind_name + ")." + c.state;
+            const std::shared_ptr<const AnimatorController> controller = FighterClips::For(c.kind);
+            const AnimatorState* state = controller ? controller->FindState(c.state) : nullptr;
+            if (!state) r.Fail(field, "is missing");
+            else r.ClipEvents(field, state->clip, c.events);
+        }
     });
     // The HUD.
     SceneCheck::Register<GUIManager>("GUIManager", [](const GUIManager& g, SceneCheckReport& r) {

@@ -6,6 +6,8 @@
 
 #include "tests/platform/services/LogCapture.h"
 #include "tests/scenes/WorldSceneFixture.h"
+#include "creatures/PlayerAI.h"
+#include "creatures/SpawnController.h"
 #include "economy/Bag.h"
 #include "economy/Boxes.h"
 #include "economy/ShopScript.h"
@@ -55,6 +57,10 @@ TEST(GameSceneCheck, BrokenWorldTablesAreNamedByObjectAndField) {
          "Boxes.awards[3] has no sprite"},
         {"shop offer", [](WorldSceneFixture& w) { w.Find<ShopScript>()->shop_OB[0].name.clear(); },
          "ShopScript.shop_OB[0] has no name"},
+        {"bot-fight award row", [](WorldSceneFixture& w) { w.Find<PlayerAI>()->awards_for_battle_constr[1].sprite_of_award = nullptr; },
+         "PlayerAI.awards_for_battle_constr[1] needs a name and a sprite"},
+        {"bot mesh", [](WorldSceneFixture& w) { w.Find<SpawnController>()->meshes[4] = nullptr; },
+         "SpawnController.meshes[4] is empty"},
     };
     for (const Case& c : cases) {
         WorldSceneFixture w;
