@@ -232,7 +232,7 @@ bool DesktopWindow::Frame(Engine& engine, bool keepFrame, bool present) {
     }
     UpdateDrawableSize();
     ApplyCursor();
-    input_->touchControls().SetShown(!touch_controls_shown_ || touch_controls_shown_());
+    input_->SetControlsWanted(!touch_controls_shown_ || touch_controls_shown_());
     scene_draw_calls_ = 0;
     drawing_ = present;
     if (options_.fixedFrameSeconds > 0.0)
