@@ -24,17 +24,7 @@ nlohmann::json RunAndReport(bool headless, const ShotDir& dir, const std::string
                                       "--save-dir", dir / (name + "-save"), "--frames", std::to_string(kFrames),
                                       "--report", dir / (name + ".json")};
     if (headless) words.push_back("--headless");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execv(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " run ended with status " << status;
+    RunToEnd(std::move(words));
     std::ifstream in(dir / (name + ".json"));
     std::stringstream text;
     text << in.rdbuf();
