@@ -32,6 +32,7 @@
 #include "scenes/ModelsScene.h"
 #include "scenes/NewGame.h"
 #include "scenes/ScriptLookAt.h"
+#include "scenes/WorldLoading.h"
 #include "world/BlockCatalogue.h"
 #include "world/CatalogueError.h"
 #include "economy/EconomyCatalogue.h"
@@ -183,6 +184,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
         window.Attach(engine);
         window.SetTouchControlsShown(TouchControlsShown);
+        window.SetCatchUpWhile(WorldLoading);
     }
 #endif
     AddStoreSystem(engine, setup);

@@ -2,6 +2,7 @@
 #include "player/Builder.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
@@ -56,7 +57,10 @@ std::string Text(const Vector3& v) {
 
 }  // namespace
 
+std::string Builder::TakeHint() { return std::exchange(pending_hint_, std::string()); }
+
 void Builder::Awake() {
+    pending_hint_.clear();
     player_save_pos = Vector3(0.0f, kLoadingHeight, 0.0f);
     names_blocks.clear();
     blocks_coord.clear();
@@ -129,7 +133,13 @@ void Builder::Update() {
         if (const std::optional<Vector3i> c = GetCursor(true)) RemoveBlock(*c);
     }
     if (clicks_for_world && Input::GetMouseButtonDown(1)) {
-        if (const std::optional<Vector3i> c = GetCursor(false)) PlaceBlock(*c);
+        if (const std::optional<Vector3i> c = GetCursor(false)) {
+            if (!selectedBlock && !hinted_choose_) {
+                pending_hint_ = kChooseBlockHint;
+                hinted_choose_ = true;
+            }
+            PlaceBlock(*c);
+        }
     }
     if (GameObject* marker = cursor.get()) {
         const std::optional<Vector3i> c = GetCursor(true);

@@ -76,6 +76,12 @@ public:
     // Going to the background saves; coming back does nothing.
     void OnApplicationPause(bool paused) override;
 
+    // Said once per world when the player places with no block type chosen yet; the HUD's notice
+    // takes it (TakeHint), so that the click is not silently lost.
+    static constexpr const char* kChooseBlockHint = "Choose a block with E";
+    // The hint waiting to be shown, cleared by the call; "" when none.
+    static std::string TakeHint();
+
     void SetSelectedBlock(Block* block) { selectedBlock = block; }
     Block* GetSelectedBlock() const { return selectedBlock; }
     // The aimed cell: just inside the block hit (inside) or just in front of its face, within
@@ -118,6 +124,8 @@ public:
     bool HasUnsavedChanges() const;
 
 private:
+    static inline std::string pending_hint_;
+    bool hinted_choose_ = false;
     void AppendEdit(std::string name, Vector3i cell, bool placed, int32_t direction);
     // Appends the entries the copies lack (after an edit) or copies the lists whole (replays).
     void RefreshArrays(bool whole);

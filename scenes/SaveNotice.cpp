@@ -2,6 +2,7 @@
 #include "scenes/SaveNotice.h"
 
 #include "creatures/UnreadableSave.h"
+#include "player/Builder.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
@@ -29,6 +30,7 @@ void SaveNotice::Awake() {
 void SaveNotice::Update() {
     std::string notice = TakeReadOnlyNotice();
     if (UnreadableSave::HasNotice()) notice += (notice.empty() ? "" : " ") + UnreadableSave::TakeNotice();
+    if (const std::string hint = Builder::TakeHint(); !hint.empty()) notice += (notice.empty() ? "" : " ") + hint;
     if (notice.empty()) return;
     if (!label || !panel || notice.empty()) return;
     label->text = notice;

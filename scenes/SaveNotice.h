@@ -1,4 +1,4 @@
-// SaveNotice.h -- tells the player once, on screen, that a stored text could not be read or the save cannot be written.
+// SaveNotice.h -- tells the player once, on screen, that a stored text could not be read, the save cannot be written, or how to choose a block.
 #pragma once
 
 #include <string>
@@ -11,7 +11,8 @@ class GameObject;
 class Text;
 
 // Takes the pending notice of UnreadableSave (the keys set aside while the scene's objects were
-// created or later), and once per store that the save is read-only, and shows it in `label` for `showSeconds` of real time, so that a pause does
+// created or later), once per store that the save is read-only, and the builder's hint (a
+// placement with no block chosen), and shows it in `label` for `showSeconds` of real time, so that a pause does
 // not keep it up forever; each notice is taken, and so shown, once.
 class SaveNotice : public Component {
 public:

@@ -1,6 +1,8 @@
 // PausePanel.cpp -- the pause panel's layout in canvas units (1920 x 1080 reference).
 #include "ui/PausePanel.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Color.h"
@@ -27,6 +29,8 @@ Button* MakeButton(GameObject& panel, const std::string& label, float y) {
     return WidgetBuild::MakeButton(panel, label, Vector2(0.0f, y), kButtonSize, kButtonFont);
 }
 
+std::string ViewDistanceText(float value) { return std::to_string(static_cast<int>(std::lround(value))); }
+
 }  // namespace
 
 PausePanel PausePanel::Build(GameObject& canvas, GUIManager& manager) {
@@ -46,6 +50,9 @@ PausePanel PausePanel::Build(GameObject& canvas, GUIManager& manager) {
     p.slider->SetMinValue(kMinViewDistance);
     p.slider->SetMaxValue(kMaxViewDistance);
     p.slider->SetWholeNumbers(true);
+    // The distance in world units, right of the track, following every change of the slider.
+    GameObject* shown = MakeWidget(*p.panel, "View Distance Value", Vector2(280.0f, 170.0f), Vector2(80.0f, 40.0f));
+    p.distance = WidgetBuild::MakeText(*shown, ViewDistanceText(p.slider->value()), kButtonFont, Color::white());
 
     p.resume = MakeButton(*p.panel, "Resume", 70.0f);
     p.save = MakeButton(*p.panel, "Save", -20.0f);
@@ -55,6 +62,9 @@ PausePanel PausePanel::Build(GameObject& canvas, GUIManager& manager) {
     GUIManager* m = &manager;
     p.slider->onValueChanged.AddListener([ref = Ref<GUIManager>(m)](float) {
         if (ref) ref->OnValue_Change();
+    });
+    p.slider->onValueChanged.AddListener([text = Ref<Text>(p.distance)](float value) {
+        if (text) text->text = ViewDistanceText(value);
     });
     p.resume->onClick.AddListener([ref = Ref<GUIManager>(m)] {
         if (ref) ref->PauseButton();

@@ -7,6 +7,7 @@ class Button;
 class GameObject;
 class GUIManager;
 class Slider;
+class Text;
 
 // Built by the world scene under its HUD canvas. The panel starts hidden; the manager shows it
 // while paused. The save, menu and new-world buttons belong to the builder (Save_butt, menuSave,
@@ -19,6 +20,7 @@ struct PausePanel {
 
     GameObject* panel = nullptr;
     Slider* slider = nullptr;
+    Text* distance = nullptr;   // the slider's value, beside it
     Button* resume = nullptr;
     Button* save = nullptr;
     Button* menu = nullptr;

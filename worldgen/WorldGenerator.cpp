@@ -26,9 +26,10 @@
 namespace {
 
 constexpr const char* kTreesKey = "Trees";
-// Loading shows `ch` of this many passes; the bar starts at 0 of kFirstMaximum.
-constexpr float kLoadingMaximum = 150.0f;
+// The bar starts at 0 of kFirstMaximum; loading then shows its work done: each column of the
+// radius counts kStagesPerColumn (generated, lit, meshed), meshing in steps of its chunks.
 constexpr float kFirstMaximum = 340.0f;
+constexpr float kStagesPerColumn = 3.0f;
 // The first loading pass counts 1; the pass after the one that counts 151 ends loading.
 constexpr int32_t kLastLoadingCount = 150;
 // Only a foot cell at this height or above gets a tree, with this chance.
@@ -129,10 +130,15 @@ Routine WorldGenerator::Building() {
     building = true;
     if (ch <= kLastLoadingCount) {
         ++ch;
-        if (pbp) pbp->Set(static_cast<float>(ch), kLoadingMaximum);
         const Vector3i c = ChunkOf(Builder::player_save_pos);
+        // The builder has read the saved position by the first pass, which fixes the work.
+        if (loading_columns_ == 0) {
+            loading_columns_ = std::max(1, UnbuiltWithin(c.x, c.z, count_start_chunk));
+            ShowColumnWork(0.0f);
+        }
         const std::optional<Vector3i> column = columnMap.GetClosestEmptyColumn(c.x, c.z, count_start_chunk);
         if (!column) {
+            ShowLoadingWork(kStagesPerColumn * static_cast<float>(loading_columns_));
             building = false;
             co_return;
         }
@@ -145,6 +151,7 @@ Routine WorldGenerator::Building() {
     }
 
     if (load_not_end) {
+        ShowLoadingWork(kStagesPerColumn * static_cast<float>(loading_columns_));
         load_blocks = true;
         loading_end_frame_ = Time::frameCount;
         if (build_sc) build_sc->StartCoroutine(build_sc->load_new_chunk());
@@ -190,13 +197,36 @@ bool WorldGenerator::PlayCentre(Vector3& centre) {
 Routine WorldGenerator::MakeColumn(int cx, int cz) {
     ++columns_built_;
     co_await GenerateColumn(cx, cz);
+    ShowColumnWork(1.0f);
     co_await NextFrame();
     if (Map* m = map.get()) {
         ChunkSunLightComputer::ComputeRays(*m, cx, cz);
         ChunkSunLightComputer::Scatter(*m, columnMap, cx, cz);
         if (terrainGenerator) terrainGenerator->GeneratePlants(cx, cz);
     }
+    ShowColumnWork(2.0f);
     co_await BuildColumn(cx, cz);
+    if (load_not_end) ++loading_columns_done_;
+    ShowColumnWork(0.0f);
+}
+
+int WorldGenerator::UnbuiltWithin(int cx, int cz, int radius) {
+    int count = 0;
+    for (int z = cz - radius; z <= cz + radius; ++z)
+        for (int x = cx - radius; x <= cx + radius; ++x)
+            if ((x - cx) * (x - cx) + (z - cz) * (z - cz) <= radius * radius && !columnMap.IsBuilt(x, z)) ++count;
+    return count;
+}
+
+void WorldGenerator::ShowColumnWork(float stagesDone) {
+    if (!load_not_end) return;
+    ShowLoadingWork(kStagesPerColumn * static_cast<float>(loading_columns_done_) + stagesDone);
+}
+
+void WorldGenerator::ShowLoadingWork(float done) {
+    if (!pbp) return;
+    const float whole = kStagesPerColumn * static_cast<float>(std::max(1, loading_columns_));
+    pbp->Set(std::min(done, whole), whole);
 }
 
 Routine WorldGenerator::GenerateColumn(int cx, int cz) {
@@ -248,6 +278,7 @@ Routine WorldGenerator::BuildColumn(int cx, int cz) {
         if (!chunk) continue;
         chunk->GetChunkRendererInstance()->SetDirty();
         ++chunks_meshed_;
+        ShowColumnWork(2.0f + static_cast<float>(cy - minY + 1) / static_cast<float>(maxY - minY));
         co_await NextFrame();
     }
 }

@@ -30,6 +30,8 @@ class Transform;
 // "StartSize" columns of the saved player position; then play: the closest unbuilt column within
 // one column of the camera, or of one of the two fighters during a battle. One pass at a time;
 // a column is generated one chunk layer per frame and its meshes are requested one chunk per frame.
+// The loading bar shows the share of the loading work done (each column of the radius generated,
+// lit and meshed), never falling, and full once the last of them is meshed.
 class WorldGenerator : public Component {
 public:
     // The bag of the progression screens; unset until that screen exists, and then skipped.
@@ -115,6 +117,13 @@ private:
     void ReadTrees();
     // The centre of a play pass; false when there is none (no camera and no player).
     bool PlayCentre(Vector3& centre);
+    // Columns within `radius` of (cx, cz) (dx^2 + dz^2 <= radius^2) not built yet.
+    int UnbuiltWithin(int cx, int cz, int radius);
+    // The loading bar: `stagesDone` of the current column's stages on top of the columns done;
+    // nothing once loading has ended.
+    void ShowColumnWork(float stagesDone);
+    // Sets the bar to `done` of the whole loading work, capped there.
+    void ShowLoadingWork(float done);
     static bool Contains(const std::vector<Vector2>& list, Vector2 v);
     static bool Contains(const std::vector<Vector3>& list, Vector3 v);
 
@@ -123,4 +132,7 @@ private:
     int loading_end_frame_ = 0;
     int columns_built_ = 0;
     int chunks_meshed_ = 0;
+    // The loading work: columns within the radius at the first pass, and those fully built since.
+    int loading_columns_ = 0;
+    int loading_columns_done_ = 0;
 };

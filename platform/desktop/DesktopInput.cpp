@@ -30,7 +30,9 @@ DesktopInput::DesktopInput()
       mouse_(std::make_shared<MouseSource>()),
       gamepad_(std::make_shared<GamepadSource>()),
       fingers_(std::make_shared<FingerSource>()),
-      controls_(std::make_shared<TouchControls>()) {}
+      controls_(std::make_shared<TouchControls>()) {
+    controls_->SetShown(false);   // until a finger is seen
+}
 
 DesktopInput::~DesktopInput() = default;
 
@@ -90,7 +92,31 @@ void DesktopInput::PointerUp(long long key, float x, float y) {
     fingers_->Up(key, p);
 }
 
+void DesktopInput::SetControlsWanted(bool wanted) {
+    controls_wanted_ = wanted;
+    controls_->SetShown(controls_wanted_ && touch_seen_);
+}
+
+void DesktopInput::SetTouchSeen(bool seen) {
+    touch_seen_ = seen;
+    controls_->SetShown(controls_wanted_ && touch_seen_);
+}
+
 void DesktopInput::HandleEvent(const SDL_Event& event, bool overlayHasMouse) {
+    switch (event.type) {
+        case SDL_FINGERDOWN: SetTouchSeen(true); break;
+        case SDL_KEYDOWN: SetTouchSeen(false); break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) SetTouchSeen(false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) SetTouchSeen(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID) SetTouchSeen(false);
+            break;
+        default: break;
+    }
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -46,6 +46,13 @@ public:
     FingerSource& fingers() { return *fingers_; }
     TouchControls& touchControls() { return *controls_; }
 
+    // The on-screen controls are for touch: they show once a finger has gone down, and hide again
+    // at the next key press or mouse move, click or wheel (until the next finger). `wanted` is the
+    // game's own say (hidden during catches and camera glides); both must agree. A finger shows
+    // them before it is routed, so that the first touch already lands on them.
+    void SetControlsWanted(bool wanted);
+    bool touchSeen() const { return touch_seen_; }
+
     // The key under which the mouse stands in for a finger (SDL finger ids are never negative).
     static constexpr long long kMouseFinger = -2;
 
@@ -53,6 +60,7 @@ private:
     void PointerDown(long long key, float x, float y, bool isMouse, bool overlayHasMouse);
     void PointerMove(long long key, float x, float y);
     void PointerUp(long long key, float x, float y);
+    void SetTouchSeen(bool seen);
 
     std::shared_ptr<KeyboardSource> keyboard_;
     std::shared_ptr<MouseSource> mouse_;
@@ -64,4 +72,6 @@ private:
     int drawable_w_ = 1280;
     int drawable_h_ = 720;
     bool mouse_look_ = false;
+    bool touch_seen_ = false;
+    bool controls_wanted_ = true;
 };

@@ -188,6 +188,8 @@ long DesktopWindow::RunFrames(Engine& engine, long frames) {
     Attach(engine);
     long done = 0;
     while ((frames < 0 || done < frames) && !quitting()) {
+        // The presented frame is the last one of its batch, so that the screen shows the newest state.
+        if (!CatchUp(engine, frames < 0 ? -1 : frames - done - 1, done)) break;
         const bool keep = options_.keepLastFrame && frames >= 0 && done == frames - 1;
         if (!Frame(engine, keep)) break;
         ++done;
@@ -195,7 +197,24 @@ long DesktopWindow::RunFrames(Engine& engine, long frames) {
     return done;
 }
 
-bool DesktopWindow::Frame(Engine& engine, bool keepFrame) {
+bool DesktopWindow::CatchUp(Engine& engine, long most, long& done) {
+    if (!catch_up_while_) return true;
+    const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    const double budget = 1.0 / rate;
+    const double batch_start = NowSeconds();
+    for (long n = 0; most < 0 || n < most; ++n) {
+        if (quitting() || !catch_up_while_()) break;
+        // Room for one more undrawn frame within the budget; the presented frame comes on top.
+        if (NowSeconds() - batch_start + undrawn_seconds_ > budget) break;
+        const double start = NowSeconds();
+        if (!Frame(engine, false, false)) return false;
+        ++done;
+        undrawn_seconds_ = NowSeconds() - start;
+    }
+    return true;
+}
+
+bool DesktopWindow::Frame(Engine& engine, bool keepFrame, bool present) {
     const double start = NowSeconds();
     double dt = options_.fixedFrameSeconds;
     if (dt <= 0.0) {
@@ -213,21 +232,26 @@ bool DesktopWindow::Frame(Engine& engine, bool keepFrame) {
     }
     UpdateDrawableSize();
     ApplyCursor();
-    input_->touchControls().SetShown(!touch_controls_shown_ || touch_controls_shown_());
+    input_->SetControlsWanted(!touch_controls_shown_ || touch_controls_shown_());
     scene_draw_calls_ = 0;
+    drawing_ = present;
     if (options_.fixedFrameSeconds > 0.0)
         engine.Step(dt);
     else
         engine.Step(dt, start - open_seconds_);
-    if (keepFrame) last_frame_ = ReadBackBuffer();
-    SDL_GL_SwapWindow(window_);
+    drawing_ = true;
     ++frames_run_;
-    stats_.Record(NowSeconds() - start, scene_draw_calls_ + imgui_->drawCalls());
+    if (present) {
+        if (keepFrame) last_frame_ = ReadBackBuffer();
+        SDL_GL_SwapWindow(window_);
+        stats_.Record(NowSeconds() - start, scene_draw_calls_ + imgui_->drawCalls());
+    }
 
     if (Application::quitRequested) {
         lifecycle_->Quit();
         return true;
     }
+    if (!present) return true;
     const int rate = options_.pace ? Application::targetFrameRate : 0;
     const double wait = pacer_.WaitAfterFrame(NowSeconds(), rate);
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
@@ -354,13 +378,17 @@ void DesktopWindow::ApplyCursor() {
 void DesktopWindow::SampleInput() {}
 
 void DesktopWindow::RenderScene() {
+    if (!drawing_) return;
     renderer_->RenderFrame(drawable_w_, drawable_h_);
     scene_draw_calls_ = renderer_->stats().drawCalls;
 }
 
-void DesktopWindow::BeginInterface() { imgui_->BeginFrame(); }
+void DesktopWindow::BeginInterface() {
+    if (drawing_) imgui_->BeginFrame();
+}
 
 void DesktopWindow::RenderInterface() {
+    if (!drawing_) return;
     imgui_->BeginFrame();
     if (UISystem* ui = UISystem::Find()) {
         interface_->DrawWidgets(ui->CollectDrawList());

@@ -68,6 +68,15 @@ public:
     // them during catches and camera glides through its own canvas; the app wires that here.
     void SetTouchControlsShown(std::function<bool()> shown) { touch_controls_shown_ = std::move(shown); }
 
+    // While `busy` answers true (the game's loading screen is up), each presented frame is
+    // preceded by as many undrawn game frames as fit in one presented frame's budget (one period
+    // of Application::targetFrameRate, 1/60 s when uncapped; an undrawn frame starts only when the
+    // last one's cost still fits), so that work spread over
+    // frames ends as soon as it is done rather than at the presentation's pace. Every game frame,
+    // drawn or not, reads events and steps the engine by its own measured time; a bounded run
+    // still runs exactly the frames it was asked for.
+    void SetCatchUpWhile(std::function<bool()> busy) { catch_up_while_ = std::move(busy); }
+
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
     int drawableWidth() const { return drawable_w_; }
@@ -85,7 +94,10 @@ public:
     void RenderInterface();
 
 private:
-    bool Frame(Engine& engine, bool keepFrame);
+    // One game frame; drawn and presented when `present`, else stepped without any drawing.
+    bool Frame(Engine& engine, bool keepFrame, bool present = true);
+    // Undrawn game frames ahead of a presented one, at most `most`; false when the window closed.
+    bool CatchUp(Engine& engine, long most, long& done);
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     // While the advert card is up it takes every press (close button or the advert itself).
@@ -107,6 +119,9 @@ private:
     std::unique_ptr<DesktopInput> input_;
     InputSystem* input_system_ = nullptr;   // the one the sources were added to
     std::function<bool()> touch_controls_shown_;
+    std::function<bool()> catch_up_while_;
+    bool drawing_ = true;           // false during an undrawn game frame
+    double undrawn_seconds_ = 0.0;  // the last undrawn frame's cost
     bool cursor_locked_ = false;
     bool cursor_shown_ = true;
     bool player_look_ = false;   // mouse look switched on by the player (Tab)

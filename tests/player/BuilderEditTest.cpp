@@ -177,6 +177,27 @@ TEST(BuilderEdit, PlacementWithoutASelectedTypeRecordsNothing) {
     EXPECT_EQ(s.w.builder->EditCount(), 0u);
 }
 
+TEST(BuilderEdit, PlacingWithNoTypeChosenSaysOnceHowToChoose) {
+    WallScene s;
+    Builder::TakeHint();
+    s.w.script->Mouse(0.0f, 1, ScriptedInputAction::MouseDown).Mouse(0.005f, 1, ScriptedInputAction::MouseUp);
+    s.w.script->Mouse(0.015f, 1, ScriptedInputAction::MouseDown).Mouse(0.025f, 1, ScriptedInputAction::MouseUp);
+    s.w.t.Step(1);
+    EXPECT_EQ(Builder::TakeHint(), "Choose a block with E");
+    EXPECT_EQ(Builder::TakeHint(), "");   // taken
+    s.w.t.Step(2);
+    EXPECT_EQ(Builder::TakeHint(), "") << "said once, not at every click";
+    EXPECT_EQ(s.w.builder->EditCount(), 0u);
+
+    // With a type chosen nothing is said.
+    WallScene chosen;
+    chosen.w.builder->SetSelectedBlock(chosen.w.Get("Dirt"));
+    chosen.w.script->Mouse(0.0f, 1, ScriptedInputAction::MouseDown);
+    chosen.w.t.Step(1);
+    EXPECT_EQ(Builder::TakeHint(), "");
+    EXPECT_EQ(chosen.w.builder->EditCount(), 1u);
+}
+
 TEST(BuilderEdit, FacingsFollowThePlayersBack) {
     struct Case {
         Vector3 look;

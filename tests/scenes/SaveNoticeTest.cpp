@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/input/ScriptedInputEvent.h"
+#include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "scenes/SaveNotice.h"
@@ -49,6 +51,23 @@ TEST(SaveNotice, ShownForEightRealSecondsEvenWhilePausedAndNotAgain) {
     Time::timeScale = 1.0f;
     w.Step(50);
     EXPECT_FALSE(notice->panel->activeInHierarchy());
+}
+
+TEST(SaveNotice, PlacingWithNoBlockChosenTellsHowToChoose) {
+    WorldSceneFixture w;
+    Settings::SetInt("StartSize", 0);
+    w.Load();
+    ASSERT_TRUE(w.StepUntilLoaded());
+    w.Step(1000);   // landed on the ground
+    auto* notice = w.Find<SaveNotice>();
+    EXPECT_FALSE(notice->panel->activeInHierarchy());
+    // Looking down at the ground before the feet, with no block type chosen.
+    Camera::main()->transform().SetRotation(Quaternion::LookRotation(Vector3(0.0f, -1.0f, 0.3f)));
+    ASSERT_TRUE(w.Tagged("Player")->GetComponent<Builder>()->GetCursor(false).has_value());
+    w.script->Mouse(WorldSceneFixture::NextFrameTime(), 1, ScriptedInputAction::MouseDown);
+    w.Step();
+    ASSERT_TRUE(notice->panel->activeInHierarchy());
+    EXPECT_EQ(notice->label->text, "Choose a block with E");
 }
 
 TEST(SaveNotice, ReadableTextsShowNothing) {

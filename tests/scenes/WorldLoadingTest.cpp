@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenCountsPassesOf150) {
+TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenTheWorkDone) {
     WorldSceneFixture w;
     Settings::SetInt("StartSize", 3);
     w.Load();
@@ -23,9 +23,10 @@ TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenCountsPassesOf150) {
     EXPECT_FALSE(HudState::GameGUI_off_on);
     EXPECT_FALSE(generator->cf2->enabled());
 
-    w.Step();   // the first pass counts 1
-    EXPECT_FLOAT_EQ(generator->pbp->value(), 1.0f);
-    EXPECT_FLOAT_EQ(generator->pbp->maximum(), 150.0f);
+    w.Step();   // the first pass has begun its column: none of the work is done yet
+    EXPECT_EQ(generator->ch, 1);
+    EXPECT_FLOAT_EQ(generator->pbp->fraction(), 0.0f);
+    EXPECT_NE(generator->pbp->maximum(), 340.0f);
     // While loading no crosshair is drawn.
     EXPECT_TRUE(w.ui->lastGuiFrame().OfType(GuiCommandType::Label).empty());
 }

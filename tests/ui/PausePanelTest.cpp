@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -61,7 +62,7 @@ TEST(PausePanel, HiddenWhilePlayingAndShownWithItsControlsWhilePaused) {
 
     s.Tap(KeyCode::Escape);
     EXPECT_EQ(s.ShownTexts(),
-              (std::vector<std::string>{"Pause", "View distance", "Resume", "Save", "Menu", "New world"}));
+              (std::vector<std::string>{"Pause", "View distance", "80", "Resume", "Save", "Menu", "New world"}));
 }
 
 TEST(PausePanel, ButtonsReachTheirHandlersAndResumeUnpauses) {
@@ -88,6 +89,16 @@ TEST(PausePanel, PressingTheSliderSetsTheViewDistance) {
     EXPECT_EQ(s.panel.slider->value(), 110.0f);
     EXPECT_EQ(s.camera->farClipPlane, 110.0f);
     EXPECT_EQ(Settings::GetInt("PlayerFar"), 110);
+    EXPECT_EQ(s.panel.distance->text, "110");   // the value shown beside the track
+}
+
+TEST(PausePanel, ValueBesideTheSliderFollowsChangesFromCode) {
+    PanelScene s;
+    // As the manager sets a stored distance at creation; the slider clamps to its range.
+    for (const auto& [set, shown] : {std::pair{150.0f, "150"}, std::pair{500.0f, "200"}, std::pair{20.4f, "20"}}) {
+        s.panel.slider->SetValue(set);
+        EXPECT_EQ(s.panel.distance->text, shown) << set;
+    }
 }
 
 }  // namespace

@@ -42,15 +42,82 @@ protected:
     float now = 0.0f;
 };
 
-TEST_F(DesktopInputTest, ClickOnAnOnScreenButtonIsThatButtonOnly) {
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, Jump()), false);
+TEST_F(DesktopInputTest, TapOnAnOnScreenButtonIsThatButtonOnly) {
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 3, Jump()), false);
     Frame();
     EXPECT_TRUE(system.ButtonDown("Jump"));
     EXPECT_FALSE(system.MouseButton(0));   // not also a block removal
     EXPECT_TRUE(system.touches().empty());
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, Jump()), false);
+    input.HandleEvent(Finger(SDL_FINGERUP, 3, Jump()), false);
     Frame();
     EXPECT_TRUE(system.ButtonUp("Jump"));
+}
+
+// The controls are for touch: hidden until a finger goes down (that first finger already lands
+// on them), hidden again by the mouse or a key, shown by the next finger; the game's own "hidden"
+// wins over a touch.
+TEST_F(DesktopInputTest, OnScreenControlsShowAfterATouchAndHideAfterMouseOrKeys) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 200;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    SDL_Event key_up = key;
+    key_up.type = SDL_KEYUP;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+
+    const TouchControls& controls = input.touchControls();
+    EXPECT_FALSE(controls.shown());
+    // A click on the jump button's place while hidden is a plain click.
+    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, Jump()), false);
+    Frame();
+    EXPECT_TRUE(system.MouseButtonDown(0));
+    EXPECT_FALSE(system.Button("Jump"));
+    input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, Jump()), false);
+    Frame();
+
+    struct Step {
+        const char* what;
+        SDL_Event event;
+        bool shownAfter;
+    };
+    const Step steps[] = {
+        {"finger", Finger(SDL_FINGERDOWN, 5, {400, 300}), true},
+        {"finger up", Finger(SDL_FINGERUP, 5, {400, 300}), true},
+        {"mouse move", motion, false},
+        {"finger again", Finger(SDL_FINGERDOWN, 6, {400, 300}), true},
+        {"key", key, false},
+        {"key up", key_up, false},
+        {"third finger", Finger(SDL_FINGERDOWN, 7, {400, 300}), true},
+        {"click", Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, {10, 10}), false},
+        {"fourth finger", Finger(SDL_FINGERDOWN, 8, {400, 300}), true},
+        {"wheel", wheel, false},
+    };
+    for (const Step& step : steps) {
+        input.HandleEvent(step.event, false);
+        EXPECT_EQ(controls.shown(), step.shownAfter) << "after the " << step.what;
+    }
+    Frame();
+
+    // A finger on the joystick while hidden shows the controls and grabs the stick at once.
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 9, Stick() + Vector2(0, -controls.layout().joystick.radius)), false);
+    Frame();
+    EXPECT_NEAR(system.Axis("Vertical"), 1.0f, 1e-3f);
+    // The mouse takes over: the stick lets go with the controls.
+    input.HandleEvent(motion, false);
+    Frame();
+    EXPECT_EQ(system.Axis("Vertical"), 0.0f);
+
+    // While the game hides them, not even a touch shows them.
+    input.SetControlsWanted(false);
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 10, {400, 300}), false);
+    EXPECT_FALSE(controls.shown());
+    input.SetControlsWanted(true);
+    EXPECT_TRUE(controls.shown());   // the touch was seen all the same
 }
 
 TEST_F(DesktopInputTest, ClickElsewhereIsMouseButtonZeroAndStandsInForATouch) {
@@ -70,20 +137,17 @@ TEST_F(DesktopInputTest, ClickElsewhereIsMouseButtonZeroAndStandsInForATouch) {
 TEST_F(DesktopInputTest, LookAreaYieldsToWidgetsUnderThePointer) {
     // A widget (a shop button, say) covers GUI (1000..1100, 100..150) on the right half.
     input.SetWidgetHitTest([](Vector2 p) { return p.x >= 1000 && p.x < 1100 && p.y >= 100 && p.y < 150; });
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {1050, 120}), false);
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 1, {1050, 120}), false);
     Frame();
-    EXPECT_TRUE(system.MouseButtonDown(0));   // the UI reads this press and clicks the widget
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, {1050, 120}), false);
+    ASSERT_EQ(system.touches().size(), 1u);   // the UI reads this touch and presses the widget
+    input.HandleEvent(Finger(SDL_FINGERUP, 1, {1050, 120}), false);
+    Frame();
     // Off the widget the same half drags the view instead.
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {900, 400}), false);
-    SDL_Event drag{};
-    drag.type = SDL_MOUSEMOTION;
-    drag.motion.x = 950;
-    drag.motion.y = 400;
-    input.HandleEvent(drag, false);
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 2, {900, 400}), false);
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 2, {950, 400}), false);
     Frame();
-    EXPECT_FALSE(system.MouseButton(0));
-    EXPECT_NEAR(system.Axis("Mouse X"), 5.0f, 1e-4f);   // 50 px at 0.1 on a 720-high screen
+    EXPECT_TRUE(system.touches().empty());
+    EXPECT_NEAR(system.Axis("Mouse X"), 5.0f, 1e-3f);   // 50 px at 0.1 on a 720-high screen
 }
 
 TEST_F(DesktopInputTest, RightClickPlacesAndNeverTouches) {

@@ -14,9 +14,8 @@
 
 #include "platform/desktop/PixelImage.h"
 
-// Runs the game with the words `words` (the executable first), waits for it to end well and
-// reads the picture it wrote to `shot`.
-inline PixelImage RunForShot(std::vector<std::string> words, const std::string& shot) {
+// Runs the words `words` (the executable first) and expects it to end well.
+inline void RunToEnd(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -28,6 +27,12 @@ inline PixelImage RunForShot(std::vector<std::string> words, const std::string& 
     int status = 0;
     EXPECT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << words[0] << " ended with status " << status;
+}
+
+// Runs the game with the words `words` (the executable first), waits for it to end well and
+// reads the picture it wrote to `shot`.
+inline PixelImage RunForShot(std::vector<std::string> words, const std::string& shot) {
+    RunToEnd(std::move(words));
     return PixelImage::ReadPng(shot);
 }
 

@@ -73,8 +73,6 @@ TEST(WorldGeneratorLoading, BuildsTheClosestColumnsFirstThenIdlesUntilPass151) {
     int column_passes_end_ch = -1;
     w.t.Step(1);
     EXPECT_EQ(g.ch, 1);
-    EXPECT_EQ(w.bar->value(), 1.0f);
-    EXPECT_EQ(w.bar->maximum(), 150.0f);
     // Each pass takes one column; record them in the order they are taken.
     while (!WorldGenerator::load_blocks && order.size() < 30) {
         for (const Column& c : NewlyBuilt(g, seen, 4)) order.push_back(c);
@@ -122,6 +120,52 @@ TEST(WorldGeneratorLoading, BuildsTheClosestColumnsFirstThenIdlesUntilPass151) {
                 }
             }
     EXPECT_EQ(g.ChunksMeshed(), chunks);
+}
+
+// The bar shows the share of the loading work done: never falling, within the share of columns
+// started and ended, full once the last column of the radius is meshed (long before the last
+// pass) and at the end of loading.
+TEST(WorldGeneratorLoading, BarFollowsTheWorkDoneAndEndsFull) {
+    struct Case {
+        int startSize;
+        int columns;
+    };
+    for (const Case& c : {Case{0, 1}, Case{3, 29}}) {
+        SCOPED_TRACE(c.startSize);
+        ScopedSettings settings;
+        StoreSeeds();
+        Settings::SetInt("StartSize", c.startSize);
+        Random::InitState(31);
+        PersistWorld w;
+        WorldGenerator& g = *w.generator;
+        float last = 0.0f;
+        int full_at_ch = -1;
+        int frames = 0;
+        bool rose_mid_column = false;
+        int loaded_columns = 0;   // before the end-of-loading pass goes on as a play pass
+        while (!WorldGenerator::load_blocks && frames < 3000) {
+            w.t.Step(1);
+            ++frames;
+            const float share = w.bar->fraction();
+            ASSERT_GE(share, last) << "frame " << frames;
+            const float started = static_cast<float>(g.ColumnsBuilt()) / static_cast<float>(c.columns);
+            const float finished = static_cast<float>(g.ColumnsBuilt() - (g.building ? 1 : 0)) / static_cast<float>(c.columns);
+            if (!WorldGenerator::load_blocks) {
+                loaded_columns = g.ColumnsBuilt();
+                ASSERT_LE(share, started + 1e-5f) << "frame " << frames;
+                ASSERT_GE(share, finished - 1e-5f) << "frame " << frames;
+            }
+            if (g.building && share > finished + 1e-5f && share < started - 1e-5f) rose_mid_column = true;
+            if (full_at_ch < 0 && share == 1.0f) full_at_ch = g.ch;
+            last = share;
+        }
+        ASSERT_TRUE(WorldGenerator::load_blocks);
+        EXPECT_EQ(loaded_columns, c.columns);
+        EXPECT_EQ(w.bar->value(), w.bar->maximum());
+        // Full as soon as the columns are done: the passes that follow build nothing.
+        EXPECT_EQ(full_at_ch, c.columns);
+        EXPECT_TRUE(rose_mid_column) << "a column's stages show as they end, not only whole columns";
+    }
 }
 
 TEST(WorldGeneratorLoading, AbsentStartSizeLoadsOnlyTheSavedColumn) {

@@ -290,8 +290,8 @@ TEST(DesktopScriptedRun, InputReachesTheGameAndClosingEndsTheRun) {
             case 20: events.push_back(Key(SDL_KEYUP, SDL_SCANCODE_W)); break;
             case 30: events.push_back(Key(SDL_KEYDOWN, SDL_SCANCODE_F)); break;   // the action key
             case 31: events.push_back(Key(SDL_KEYUP, SDL_SCANCODE_F)); break;
-            case 40: events.push_back(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, layout.jump.center)); break;
-            case 41: events.push_back(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, layout.jump.center)); break;
+            case 40: events.push_back(Finger(SDL_FINGERDOWN, layout.jump.center)); break;
+            case 41: events.push_back(Finger(SDL_FINGERUP, layout.jump.center)); break;
             case 50: {
                 // A finger on the joystick, dragged to its right edge.
                 events.push_back(Finger(SDL_FINGERDOWN, layout.joystick.center));
@@ -341,9 +341,9 @@ TEST(DesktopScriptedRun, InputReachesTheGameAndClosingEndsTheRun) {
     EXPECT_EQ(g_seen.max_vertical, 1.0f);       // W held
     EXPECT_NEAR(g_seen.max_horizontal, 1.0f, 1e-4f);   // the knob at the joystick's right edge
     EXPECT_TRUE(g_seen.action_key);
-    EXPECT_TRUE(g_seen.jump_down);              // the on-screen jump button, clicked
+    EXPECT_TRUE(g_seen.jump_down);              // the on-screen jump button, tapped
     EXPECT_TRUE(g_seen.mouse_button);           // the click away from the controls
-    EXPECT_EQ(g_seen.touches_began, 1);         // that click stands in for a touch; the joystick finger does not
+    EXPECT_EQ(g_seen.touches_began, 1);         // that click stands in for a touch; the fingers on the controls do not
     EXPECT_NEAR(g_seen.mouse_x, 30 * 0.1f, 1e-4f);   // 30 pixels of mouse look
     EXPECT_EQ(g_seen.app, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(fullscreen_seen);

@@ -1,6 +1,6 @@
 // WorldScreenshotTest.cpp -- the game in a window: the loading screen with its bar, the world from
-// the player's eyes with the crosshair and the on-screen controls, and the same trees after a
-// continue.
+// the player's eyes with the crosshair (the on-screen controls wait for a touch), and the same
+// trees after a continue.
 #include <gtest/gtest.h>
 
 #include <set>
