@@ -15,7 +15,9 @@
 namespace {
 
 // Loading the largest world takes about 1 080 frames; the rest lets the player land and settle.
-constexpr int kFrames = 1400;
+// In the window loading's frames are short (it runs as fast as its work), so the fall from the
+// start height happens after it, in drawn frames of about 0.01 s: 900 of them leave 9 s for it.
+constexpr int kFrames = 2000;
 
 // Runs the game on a new world of size 5 at a fixed seed, windowed or headless, and reads the
 // run's report.
