@@ -21,6 +21,7 @@
 #include "ui/GUIManager.h"
 #include "ui/GameGUI.h"
 #include "ui/InventoryGUI.h"
+#include "ui/SelectedBlockGUI.h"
 #include "ui/PauseGUI.h"
 #include "ui/PausePanel.h"
 #include "creatures/PlayerAI.h"
@@ -66,6 +67,11 @@ void BindInventoryToBuilder(InventoryGUI& inventory, Builder& builder) {
     inventory.builder.SetSelectedBlock = [b](Block* block) {
         if (b) b->SetSelectedBlock(block);
     };
+}
+
+void BindBlockPanelToBuilder(SelectedBlockGUI& panel, Builder& builder) {
+    const Ref<Builder> b = &builder;
+    panel.GetSelectedBlock = [b]() -> Block* { return b ? b->GetSelectedBlock() : nullptr; };
 }
 
 // The bag hears of the end of loading and of every pause; the player's creature plugs into
@@ -123,6 +129,7 @@ void BuildModelsScene(Scene& scene) {
     BindPanelToBuilder(panel, *player.builder);
 
     BindInventoryToBuilder(*gui->AddComponent<InventoryGUI>(), *player.builder);
+    BindBlockPanelToBuilder(*gui->AddComponent<SelectedBlockGUI>(), *player.builder);
     auto* notice = gui->AddComponent<SaveNotice>();
     notice->panel = hud.noticePanel;
     notice->label = hud.notice;

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/Event.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/GUILayout.h"
 #include "world/Block.h"
@@ -45,20 +46,30 @@ void InventoryGUI::DoInventoryWindow(int /*windowID*/) {
 
 Block* InventoryGUI::DrawInventory(const BlockSet* blockSet, Vector2& scrollPosition, Block* selected) {
     scrollPosition = GUILayout::BeginScrollView(scrollPosition);
+    const Block* hovered = nullptr;
     for (int start = 0; blockSet && start < blockSet->GetCount(); start += kCellsPerRow) {
         GUILayout::BeginHorizontal();
         for (int j = 0; j < kCellsPerRow; ++j) {
             Block* block = blockSet->GetBlock(start + j);
-            if (DrawBlock(block, selected != nullptr && block == selected)) selected = block;
+            bool over = false;
+            if (DrawBlock(block, selected != nullptr && block == selected, &over)) selected = block;
+            if (over && block) hovered = block;
         }
         GUILayout::EndHorizontal();
     }
     GUILayout::EndScrollView();
+    // The hovered block's name beside the pointer, over the grid.
+    if (hovered) {
+        const Vector2 at = Event::current().mousePosition;
+        const Vector2 size = GUI::skin.box.CalcSize(hovered->GetName());
+        GUI::Box(Rect(at.x + kTipOffset, at.y + kTipOffset, size.x, size.y), hovered->GetName());
+    }
     return selected;
 }
 
-bool InventoryGUI::DrawBlock(const Block* block, bool selected) {
+bool InventoryGUI::DrawBlock(const Block* block, bool selected, bool* hovered) {
     Rect rect = GUILayoutUtility::GetAspectRect(1.0f);
+    if (hovered) *hovered = GUI::Hover(rect);
     if (selected) GUI::Box(rect, "");
     rect.x += kCellInset / 2.0f;
     rect.y += kCellInset / 2.0f;

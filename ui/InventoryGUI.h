@@ -25,6 +25,8 @@ public:
     static constexpr int kCellsPerRow = 8;
     // Units taken off a cell's width and height, about its centre, around the preview.
     static constexpr float kCellInset = 5.0f;
+    // The hovered block's name box starts this far right of and below the pointer.
+    static constexpr float kTipOffset = 14.0f;
     // Id of the inventory window among the scene's GUI windows (our choice).
     static constexpr int kWindowId = 0;
 
@@ -42,10 +44,12 @@ public:
 
     void DoInventoryWindow(int windowID);
     // Rows of kCellsPerRow cells inside a scroll view at `scrollPosition`, start indices 0, 8,
-    // 16, ... while below the set's count; cells past the end of the set are empty. Returns
+    // 16, ... while below the set's count; cells past the end of the set are empty; the block
+    // under the pointer has its name in a box beside it. Returns
     // `selected`, or the block of the cell pressed in this pass. A null set draws no rows.
     static Block* DrawInventory(const BlockSet* blockSet, Vector2& scrollPosition, Block* selected);
     // One square cell of the current layout group, with a plain box behind it when selected;
-    // true when the block's preview was pressed (never for an empty cell).
-    static bool DrawBlock(const Block* block, bool selected);
+    // true when the block's preview was pressed (never for an empty cell). `hovered`, when
+    // given, says whether the pointer is over the cell.
+    static bool DrawBlock(const Block* block, bool selected, bool* hovered = nullptr);
 };

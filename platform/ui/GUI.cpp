@@ -29,6 +29,11 @@ bool GUI::Button(const Rect& rect, const std::string& text) {
     return ctx ? ctx->Button(rect, text) : false;
 }
 
+bool GUI::Hover(const Rect& rect) {
+    const GuiContext* ctx = GuiContext::Current();
+    return ctx && ctx->Hover(rect);
+}
+
 Vector2 GUI::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect) {
     GuiContext* ctx = GuiContext::Current();
     return ctx ? ctx->BeginScrollView(position, scroll, viewRect) : scroll;

@@ -40,6 +40,11 @@ public:
     // p shows at position.xy + p - viewRect.xy - scroll. Scroll bars (16 pixels) appear along an
     // axis whose content is larger than the view. The wheel over the view scrolls it 20 pixels per
     // step. Returns the scroll clamped to the content (unchanged in a window's Layout run).
+    // True while the pointer is over `rect` (current space) and reaches this code: not hidden by
+    // another window or outside the visible part of a scroll view. False in a window's Layout
+    // run and outside a pass.
+    static bool Hover(const Rect& rect);
+
     static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect);
     static void EndScrollView();
 

@@ -104,6 +104,11 @@ Rect GuiContext::ToScreen(const Rect& r) const {
 
 bool GuiContext::PointerIn(const Rect& screenRect) const { return screenRect.Contains(raw_.mousePosition); }
 
+bool GuiContext::Hover(const Rect& rect) const {
+    if (!in_pass_ || !recording_ || spaces_.empty()) return false;
+    return space().eventsHere && PointerIn(space().clip) && rect.Contains(event_.mousePosition);
+}
+
 void GuiContext::SyncUsed() {
     if (event_.type == EventType::Used) raw_used_ = true;
 }

@@ -45,6 +45,7 @@ public:
     Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect);
     void EndScrollView();
     bool Button(const Rect& rect, const std::string& text);
+    bool Hover(const Rect& rect) const;
 
     GUILayoutState& layout() { return *layout_; }
 

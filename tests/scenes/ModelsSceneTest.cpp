@@ -1,6 +1,9 @@
 // ModelsSceneTest.cpp -- the world scene's objects and the wiring between them, at creation.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +14,7 @@
 #include "tests/scenes/WorldSceneFixture.h"
 #include "ui/GUIManager.h"
 #include "ui/InventoryGUI.h"
+#include "ui/SelectedBlockGUI.h"
 #include "ui/PauseGUI.h"
 #include "world/BlockSet.h"
 #include "motion/CharacterCollider.h"
@@ -154,6 +158,28 @@ TEST(ModelsScene, InventoryReadsAndSetsThePlayersBuilderSelection) {
     EXPECT_EQ(builder->GetSelectedBlock(), sand);
     builder->SetSelectedBlock(nullptr);
     EXPECT_EQ(inventory->builder.GetSelectedBlock(), nullptr);
+}
+
+TEST(ModelsScene, BlockPanelShowsThePlayersBuilderSelection) {
+    WorldSceneFixture w;
+    Settings::SetInt("StartSize", 3);
+    w.Load();
+    ASSERT_TRUE(w.StepUntilLoaded());
+    auto* panel = w.Find<SelectedBlockGUI>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(&panel->gameObject(), &w.Find<GUIManager>()->gameObject());   // hears the pauses
+    Builder* builder = w.Tagged("Player")->GetComponent<Builder>();
+    const auto names = [&w] {
+        std::vector<std::string> texts;
+        for (const GuiCommand& c : w.ui->lastGuiFrame().OfType(GuiCommandType::Label)) texts.push_back(c.text);
+        return texts;
+    };
+    builder->SetSelectedBlock(nullptr);
+    w.Step();
+    EXPECT_TRUE(names().empty());
+    builder->SetSelectedBlock(w.Find<InventoryGUI>()->blockSet->GetBlock("Glass"));
+    w.Step();
+    EXPECT_EQ(names(), std::vector<std::string>{"Glass"});
 }
 
 TEST(ModelsScene, TouchControlsFollowTheirPanelAndShowOutsideTheScene) {

@@ -8,8 +8,17 @@
 #include "scenes/ModelsScene.h"
 #include "tests/scenes/WorldSceneFixture.h"
 #include "motion/CharacterCollider.h"
+#include "ui/GameGUI.h"
 
 namespace {
+
+// The crosshair images of a drawn frame.
+std::vector<GuiCommand> CrosshairMarks(const GuiFrame& frame) {
+    std::vector<GuiCommand> marks;
+    for (const GuiCommand& c : frame.OfType(GuiCommandType::Texture))
+        if (c.texture == GameGUI::CrosshairTexture()) marks.push_back(c);
+    return marks;
+}
 
 TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenTheWorkDone) {
     WorldSceneFixture w;
@@ -28,7 +37,7 @@ TEST(WorldLoading, ScreenShowsItsBarFromZeroOf340ThenTheWorkDone) {
     EXPECT_FLOAT_EQ(generator->pbp->fraction(), 0.0f);
     EXPECT_NE(generator->pbp->maximum(), 340.0f);
     // While loading no crosshair is drawn.
-    EXPECT_TRUE(w.ui->lastGuiFrame().OfType(GuiCommandType::Label).empty());
+    EXPECT_TRUE(CrosshairMarks(w.ui->lastGuiFrame()).empty());
 }
 
 TEST(WorldLoading, EndHidesTheScreenAndShowsCrosshairAndControls) {
@@ -46,12 +55,11 @@ TEST(WorldLoading, EndHidesTheScreenAndShowsCrosshairAndControls) {
     EXPECT_TRUE(TouchControlsShown());
 
     w.Step();
-    const auto labels = w.ui->lastGuiFrame().OfType(GuiCommandType::Label);
-    ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0].text, "+");
-    // Centred on the 1280 x 720 headless screen.
-    EXPECT_FLOAT_EQ(labels[0].rect.center().x, 640.0f);
-    EXPECT_FLOAT_EQ(labels[0].rect.center().y, 360.0f);
+    const auto marks = CrosshairMarks(w.ui->lastGuiFrame());
+    ASSERT_EQ(marks.size(), 1u);
+    // Centred on the 1280 x 720 headless screen, to the whole pixel.
+    EXPECT_NEAR(marks[0].rect.center().x, 640.0f, 0.5f);
+    EXPECT_NEAR(marks[0].rect.center().y, 360.0f, 0.5f);
 }
 
 TEST(WorldLoading, PlayerFallsFromTheStartOntoTheGeneratedGround) {

@@ -48,7 +48,21 @@ struct InventoryScene : HudFixture {
 
     std::vector<GuiCommand> Cells() const { return gui().OfType(GuiCommandType::Texture); }
     std::vector<GuiCommand> Windows() const { return gui().OfType(GuiCommandType::Window); }
-    std::vector<GuiCommand> Boxes() const { return gui().OfType(GuiCommandType::Box); }
+    // The selection marks: boxes without text.
+    std::vector<GuiCommand> Boxes() const { return Tagged(false); }
+    // The hovered block's name: boxes with text.
+    std::vector<GuiCommand> Tips() const { return Tagged(true); }
+    std::vector<GuiCommand> Tagged(bool withText) const {
+        std::vector<GuiCommand> out;
+        for (const GuiCommand& c : gui().OfType(GuiCommandType::Box))
+            if (c.text.empty() != withText) out.push_back(c);
+        return out;
+    }
+    // Moves the pointer to GUI pixel `at` within the next frame, then steps that frame.
+    void Hover(Vector2 at) {
+        script->MoveMouse(Time::unscaledTime + 0.005f, Vector2(at.x, static_cast<float>(Screen::height) - at.y));
+        Step();
+    }
 };
 
 // The rows of a drawn grid: previews grouped by their top edge, top to bottom.
@@ -123,6 +137,26 @@ TEST(InventoryGUI, ListsTheBlockSetInRowsOfEightWithEmptyCellsAtTheEnd) {
         EXPECT_GE(c.rect.x, window.x);
         EXPECT_LE(c.rect.xMax(), window.xMax());
     }
+}
+
+TEST(InventoryGUI, TheBlockUnderThePointerShowsItsNameBesideIt) {
+    InventoryScene s;
+    s.Tap(KeyCode::E);
+    EXPECT_TRUE(s.Tips().empty());   // the pointer starts outside every cell
+    const auto cells = s.Cells();
+    for (int i : {2, 9, 26}) {
+        s.Hover(cells[i].rect.center());
+        const auto tips = s.Tips();
+        ASSERT_EQ(tips.size(), 1u) << i;
+        EXPECT_EQ(tips[0].text, s.set->GetBlock(i)->GetName());
+        EXPECT_FLOAT_EQ(tips[0].rect.x, cells[i].rect.center().x + 14.0f);
+        EXPECT_FLOAT_EQ(tips[0].rect.y, cells[i].rect.center().y + 14.0f);
+    }
+    // Over an empty cell past the end, or off the window: no name.
+    s.Hover(Vector2(cells[26].rect.center().x + cells[0].rect.width + 5.0f, cells[26].rect.center().y));
+    EXPECT_TRUE(s.Tips().empty());
+    s.Hover(Vector2(10.0f, 10.0f));
+    EXPECT_TRUE(s.Tips().empty());
 }
 
 TEST(InventoryGUI, PickingAPreviewSetsTheBuildersSelectionAndMarksIt) {

@@ -89,14 +89,17 @@ TEST(WorldWindow, WorldAfterLoadingShowsSkyGroundAndTheCrosshair) {
     }
     EXPECT_GT(sky, 10);
 
-    // The crosshair: the "+" in the default label style, white, at the screen centre.
-    int white = 0;
-    for (int y = kHeight / 2 - 6; y <= kHeight / 2 + 6; ++y)
-        for (int x = kWidth / 2 - 6; x <= kWidth / 2 + 6; ++x) {
+    // The crosshair at the screen centre: a light cross, with a dark rim at the ends of its arms
+    // so that it reads on light ground too.
+    int white = 0, dark = 0;
+    for (int y = kHeight / 2 - 10; y <= kHeight / 2 + 10; ++y)
+        for (int x = kWidth / 2 - 10; x <= kWidth / 2 + 10; ++x) {
             const Color32 c = shot.PixelAt(x, y);
             white += (c.r > 225 && c.g > 225 && c.b > 225) ? 1 : 0;
+            dark += (c.r < 50 && c.g < 50 && c.b < 50) ? 1 : 0;
         }
-    EXPECT_GE(white, 3);
+    EXPECT_GE(white, 30);
+    EXPECT_GE(dark, 20);
 }
 
 TEST(WorldWindow, TreesAfterContinueAreTheTreesBeforeTheQuit) {
