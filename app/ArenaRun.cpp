@@ -34,14 +34,14 @@ nlohmann::ordered_json FighterJson(const ArenaFighter& f) {
 
 }  // namespace
 
-std::string ArenaReportJson(const ArenaSpec& spec, const std::vector<FightRecord>& fights) {
+std::string ArenaReportJson(const ArenaSetup& setup, const std::vector<FightRecord>& fights) {
     nlohmann::ordered_json j;
     nlohmann::ordered_json s;
-    s["player"] = FighterJson(spec.player);
-    s["enemy"] = FighterJson(spec.enemy);
-    s["ground"] = spec.ground == ArenaGround::hilly ? "hilly" : "flat";
-    s["seed"] = spec.seed;
-    s["fights"] = spec.fights;
+    s["player"] = FighterJson(setup.player);
+    s["enemy"] = FighterJson(setup.enemy);
+    s["ground"] = setup.ground == ArenaGround::hilly ? "hilly" : "flat";
+    s["seed"] = setup.seed;
+    s["fights"] = setup.fights;
     j["arena"] = s;
     int wins_players = 0, wins_enemys = 0, undecided = 0, capped = 0;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -73,9 +73,9 @@ std::string ArenaReportJson(const ArenaSpec& spec, const std::vector<FightRecord
 }
 
 int RunArena(const Options& o) {
-    const ArenaSpecResult parsed = ParseArenaSpec(o.arena);
+    const ArenaSetupResult parsed = ParseArenaSetup(o.arena);
     if (!parsed.error.empty()) return Fail(2, parsed.error + " (see --help)");
-    const ArenaSpec& spec = parsed.spec;
+    const ArenaSetup& setup = parsed.setup;
     try {
         BlockCatalogue::Default();
     } catch (const CatalogueError& e) {
@@ -89,7 +89,7 @@ int RunArena(const Options& o) {
 
     std::vector<FightRecord> records;
     {
-        ArenaHarness harness(spec.ground, spec.seed);
+        ArenaHarness harness(setup.ground, setup.seed);
 #ifdef BLOCKWILD_HAS_DESKTOP
         DesktopWindow window;
         if (!o.headless) {
@@ -108,8 +108,8 @@ int RunArena(const Options& o) {
 #endif
         long frames = 0;
         const long limit = o.frames.value_or(-1);
-        for (int k = 0; k < spec.fights && !Application::quitRequested; ++k) {
-            harness.BeginFight(spec.player, spec.enemy, spec.seed + static_cast<uint64_t>(k));
+        for (int k = 0; k < setup.fights && !Application::quitRequested; ++k) {
+            harness.BeginFight(setup.player, setup.enemy, setup.seed + static_cast<uint64_t>(k));
             bool going = true;
             while (going && (limit < 0 || frames < limit)) {
 #ifdef BLOCKWILD_HAS_DESKTOP
@@ -140,7 +140,7 @@ int RunArena(const Options& o) {
     }
     if (!o.report.empty()) {
         std::string error;
-        if (!WriteFileAtomically(o.report, ArenaReportJson(spec, records), error)) return Fail(1, error);
+        if (!WriteFileAtomically(o.report, ArenaReportJson(setup, records), error)) return Fail(1, error);
     }
     return 0;
 }

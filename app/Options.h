@@ -22,7 +22,7 @@ struct Options {
     std::optional<std::pair<int, int>> window_size;
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
-    std::string arena;          // --arena SPEC: harness fights instead of the game
+    std::string arena;          // --arena SETUP: harness fights instead of the game
     std::optional<long> autoplay;   // --autoplay SECONDS of game time after loading
 
     static constexpr long kSettleFrames = 100;

@@ -85,7 +85,7 @@ std::shared_ptr<Sprite> Portrait(Color c) {
     return Sprite::Create(texture);
 }
 
-struct FighterSpec {
+struct FighterForm {
     int species = 0;
     bool evolved = false;
     std::shared_ptr<const SOMoblet> moblet;
@@ -93,9 +93,9 @@ struct FighterSpec {
     PrefabRef sparkles;
 };
 
-void BuildFighter(GameObject& g, const FighterCatalogue& c, const FighterSpec& spec) {
-    const FighterCatalogue::Species& s = c.species[static_cast<size_t>(spec.species)];
-    const float scale = spec.evolved ? c.evolvedScale : 1.0f;
+void BuildFighter(GameObject& g, const FighterCatalogue& c, const FighterForm& form) {
+    const FighterCatalogue::Species& s = c.species[static_cast<size_t>(form.species)];
+    const float scale = form.evolved ? c.evolvedScale : 1.0f;
     g.tag = "BotCollider";
 
     auto* volume = g.AddComponent<CapsuleCollider>();
@@ -155,7 +155,7 @@ void BuildFighter(GameObject& g, const FighterCatalogue& c, const FighterSpec& s
         }
     }
     fighter->name_critter = s.name;
-    fighter->scriptable_obj = spec.moblet;
+    fighter->scriptable_obj = form.moblet;
     fighter->anim = animator;
     GameObject* cam = Child(g, "CamLose", c.camLose * scale);
     // Looks back at the creature's face.
@@ -170,11 +170,11 @@ void BuildFighter(GameObject& g, const FighterCatalogue& c, const FighterSpec& s
 
     auto* pe = g.AddComponent<MobletEnemy>();
     pe->this_battle_script = fighter;
-    pe->portrait = spec.portrait;
-    pe->sparcles_scale = spec.sparkles;
+    pe->portrait = form.portrait;
+    pe->sparcles_scale = form.sparkles;
     // The species' own body, the one wild creatures wear, scaled to the fighter's collider height.
-    if (GameObject* body = CreatureBody::Build(g, spec.species, spec.evolved)) {
-        const float k = c.capsuleHeight * scale / CreatureBody::Height(spec.species, spec.evolved);
+    if (GameObject* body = CreatureBody::Build(g, form.species, form.evolved)) {
+        const float k = c.capsuleHeight * scale / CreatureBody::Height(form.species, form.evolved);
         body->transform().SetLocalScale(Vector3(k, k, k));
     }
 }
@@ -258,10 +258,10 @@ BattleTemplates BattleTemplates::Build(const FighterCatalogue& c) {
             so->fireball = s.kind == TypeMoblet::range ? t.fireball : nullptr;
             // Area effects lie flat on the ground as made.
             so->startRotationAOE = Vector3::zero();
-            FighterSpec spec{i, evolved, so, Portrait(evolved ? s.evolvedColor : s.color), t.sparkles};
-            if (!evolved) t.portrait[static_cast<size_t>(i)] = spec.portrait;
+            FighterForm form{i, evolved, so, Portrait(evolved ? s.evolvedColor : s.color), t.sparkles};
+            if (!evolved) t.portrait[static_cast<size_t>(i)] = form.portrait;
             const std::string name = s.name + (evolved ? "BattleEvolve" : "Battle");
-            PrefabRef fighter = MakePrefab(name, [catalogue, spec](GameObject& g) { BuildFighter(g, catalogue, spec); });
+            PrefabRef fighter = MakePrefab(name, [catalogue, form](GameObject& g) { BuildFighter(g, catalogue, form); });
             (evolved ? t.moblet_evolve : t.moblet)[static_cast<size_t>(i)] = so;
             (evolved ? t.battle_evolve : t.battle)[static_cast<size_t>(i)] = fighter;
         }

@@ -1,38 +1,38 @@
-// ArenaRunTest.cpp -- the --arena mode: reading SPEC, and the report of seeded fights.
+// ArenaRunTest.cpp -- the --arena mode: reading SETUP, and the report of seeded fights.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/ArenaSpec.h"
+#include "app/ArenaSetup.h"
 #include "app/Options.h"
 #include "creatures/MobletNames.h"
 #include "tests/app/GameRun.h"
 
 namespace {
 
-TEST(ArenaSpec, ReadsEveryKeyAndKeepsDefaultsForTheRest) {
-    const ArenaSpecResult r = ParseArenaSpec(
+TEST(ArenaSetup, ReadsEveryKeyAndKeepsDefaultsForTheRest) {
+    const ArenaSetupResult r = ParseArenaSetup(
         "player=Rat,enemy=Bat,player_form=evolved,player_points=1/2/3,enemy_points=10000/0/7,ground=hilly,seed=42,"
         "fights=12");
     ASSERT_EQ(r.error, "");
-    EXPECT_EQ(r.spec.player.species, MobletNames::IndexOf("Rat"));
-    EXPECT_EQ(r.spec.enemy.species, MobletNames::IndexOf("Bat"));
-    EXPECT_TRUE(r.spec.player.evolved);
-    EXPECT_FALSE(r.spec.enemy.evolved);
-    EXPECT_EQ(r.spec.player.stats.GetSummStats(), 6);
-    EXPECT_EQ(r.spec.enemy.stats.attack, 10000);
-    EXPECT_EQ(r.spec.ground, ArenaGround::hilly);
-    EXPECT_EQ(r.spec.seed, 42u);
-    EXPECT_EQ(r.spec.fights, 12);
+    EXPECT_EQ(r.setup.player.species, MobletNames::IndexOf("Rat"));
+    EXPECT_EQ(r.setup.enemy.species, MobletNames::IndexOf("Bat"));
+    EXPECT_TRUE(r.setup.player.evolved);
+    EXPECT_FALSE(r.setup.enemy.evolved);
+    EXPECT_EQ(r.setup.player.stats.GetSummStats(), 6);
+    EXPECT_EQ(r.setup.enemy.stats.attack, 10000);
+    EXPECT_EQ(r.setup.ground, ArenaGround::hilly);
+    EXPECT_EQ(r.setup.seed, 42u);
+    EXPECT_EQ(r.setup.fights, 12);
 
-    const ArenaSpecResult d = ParseArenaSpec("fights=2");
+    const ArenaSetupResult d = ParseArenaSetup("fights=2");
     EXPECT_EQ(d.error, "");
-    EXPECT_EQ(d.spec.player.species, MobletNames::IndexOf("Bee"));
-    EXPECT_EQ(d.spec.enemy.species, MobletNames::IndexOf("Bulb"));
-    EXPECT_EQ(d.spec.ground, ArenaGround::flat);
+    EXPECT_EQ(d.setup.player.species, MobletNames::IndexOf("Bee"));
+    EXPECT_EQ(d.setup.enemy.species, MobletNames::IndexOf("Bulb"));
+    EXPECT_EQ(d.setup.ground, ArenaGround::flat);
 }
 
-TEST(ArenaSpec, EveryFaultIsOneSentenceNamingTheKey) {
+TEST(ArenaSetup, EveryFaultIsOneSentenceNamingTheKey) {
     const std::pair<const char*, const char*> cases[] = {
         {"player=Dragon", "--arena: player takes a species name"},
         {"enemy=", "--arena: enemy takes a species name"},
@@ -48,16 +48,16 @@ TEST(ArenaSpec, EveryFaultIsOneSentenceNamingTheKey) {
         {"player", "--arena: \"player\" is not key=value"},
     };
     for (const auto& [text, start] : cases) {
-        const std::string error = ParseArenaSpec(text).error;
+        const std::string error = ParseArenaSetup(text).error;
         EXPECT_EQ(error.rfind(start, 0), 0u) << text << ": " << error;
     }
 }
 
 TEST(ArenaRun, ReportsEverySeededFightAndRepeats) {
     TempDir dir("arena");
-    const std::string spec = "player=Bee,enemy=Bat,player_points=2/2/2,enemy_points=2/2/2,fights=3,seed=9";
-    ASSERT_EQ(RunGame({"--headless", "--arena", spec, "--report", dir / "a.json"}), 0);
-    ASSERT_EQ(RunGame({"--headless", "--arena", spec, "--report", dir / "b.json"}), 0);
+    const std::string setup = "player=Bee,enemy=Bat,player_points=2/2/2,enemy_points=2/2/2,fights=3,seed=9";
+    ASSERT_EQ(RunGame({"--headless", "--arena", setup, "--report", dir / "a.json"}), 0);
+    ASSERT_EQ(RunGame({"--headless", "--arena", setup, "--report", dir / "b.json"}), 0);
     const nlohmann::json a = ReadJson(dir / "a.json");
     EXPECT_EQ(a, ReadJson(dir / "b.json"));   // seeded: the same fights again
     EXPECT_EQ(a.at("arena").at("player").at("species"), "Bee");

@@ -18,8 +18,8 @@ bool IsPlayerFill(Color32 c) { return Near(c, 77, 204, 89); }
 bool IsEnemyFill(Color32 c) { return Near(c, 230, 77, 64); }
 bool IsFireCore(Color32 c) { return Near(c, 255, 115, 26, 40); }
 
-PixelImage Shoot(const std::string& name, const std::string& spec, int frames) {
-    return ShotOfRun(BLOCKWILD_EXE, "arena-" + name, {"--arena", spec, "--frames", std::to_string(frames)});
+PixelImage Shoot(const std::string& name, const std::string& setup, int frames) {
+    return ShotOfRun(BLOCKWILD_EXE, "arena-" + name, {"--arena", setup, "--frames", std::to_string(frames)});
 }
 
 // Pixels of a kind in the rectangle [x0, x1) × [y0, y1), rows from the top.

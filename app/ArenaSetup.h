@@ -1,4 +1,4 @@
-// ArenaSpec.h -- what --arena SPEC asks for: two fighters, the ground, the seed, the fight count.
+// ArenaSetup.h -- what --arena SETUP asks for: two fighters, the ground, the seed, the fight count.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "scenes/ArenaHarness.h"
 
-// SPEC is a comma-separated list of key=value, every key optional:
+// SETUP is a comma-separated list of key=value, every key optional:
 //   player=Bat enemy=Rat            species names (default Bee and Bulb)
 //   player_form=plain|evolved       form of each side (default plain)
 //   enemy_form=plain|evolved
@@ -15,7 +15,7 @@
 //   ground=flat|hilly               (default flat)
 //   seed=N                          fight k is seeded with N + k (default 1)
 //   fights=N                        1 to 100000 (default 1)
-struct ArenaSpec {
+struct ArenaSetup {
     ArenaFighter player;
     ArenaFighter enemy;
     ArenaGround ground = ArenaGround::flat;
@@ -23,9 +23,9 @@ struct ArenaSpec {
     int fights = 1;
 };
 
-struct ArenaSpecResult {
-    ArenaSpec spec;
+struct ArenaSetupResult {
+    ArenaSetup setup;
     std::string error;   // empty when the text is good
 };
 
-ArenaSpecResult ParseArenaSpec(const std::string& text);
+ArenaSetupResult ParseArenaSetup(const std::string& text);

@@ -1,5 +1,5 @@
-// ArenaSpec.cpp -- reading an --arena SPEC; every fault is one clear sentence.
-#include "app/ArenaSpec.h"
+// ArenaSetup.cpp -- reading an --arena SETUP; every fault is one clear sentence.
+#include "app/ArenaSetup.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -44,9 +44,9 @@ bool ParsePoints(const std::string& text, MobletStats& out) {
 
 }  // namespace
 
-ArenaSpecResult ParseArenaSpec(const std::string& text) {
-    ArenaSpecResult r;
-    ArenaSpec& s = r.spec;
+ArenaSetupResult ParseArenaSetup(const std::string& text) {
+    ArenaSetupResult r;
+    ArenaSetup& s = r.setup;
     s.player.species = MobletNames::IndexOf("Bee");
     s.enemy.species = MobletNames::IndexOf("Bulb");
     if (text.empty()) return r;
