@@ -18,19 +18,10 @@
 #include "player/Builder.h"
 #include "player/CharacterInputController.h"
 #include "player/MouseLook.h"
+#include "creatures/PlayerHints.h"
 
 namespace {
-bool Active(const Ref<GameObject>& g) { return g && g->activeSelf(); }
-void Show(const Ref<GameObject>& g, bool shown) {
-    if (g && g->activeSelf() != shown) g->SetActive(shown);
-}
-
-// The bag's tutorial hint k, or none (destroyed, or no bag).
-GameObject* Hint(const Bag* bag, int k) { return bag && k >= 0 && k < Bag::kHints ? bag->tutorials[k].get() : nullptr; }
-void ShowHint(const Bag* bag, int k, bool shown) {
-    if (GameObject* h = Hint(bag, k); h && h->activeSelf() != shown) h->SetActive(shown);
-}
-bool TutorialRuns(const Bag* bag) { return bag && bag->tutor_is_gone; }
+using namespace PlayerHints;
 }  // namespace
 
 void PlayerAI::ResetShared() {
@@ -51,7 +42,7 @@ void PlayerAI::Awake() {
 void PlayerAI::Update() {
     if (fightIsGoing) {
         CheckStalemate();
-        if (Active(startFightImage) || Active(startCatchImage)) {
+        if (Shown(startFightImage) || Shown(startCatchImage)) {
             Show(startFightImage, false);
             Show(startCatchImage, false);
             if (TutorialRuns(bag.get()) && Hint(bag.get(), 7)) {

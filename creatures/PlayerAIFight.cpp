@@ -22,17 +22,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "creatures/PlayerHints.h"
 
 namespace {
-bool Shown(const Ref<GameObject>& g) { return g && g->activeSelf(); }
-void Show(const Ref<GameObject>& g, bool shown) {
-    if (g && g->activeSelf() != shown) g->SetActive(shown);
-}
-GameObject* Hint(const Bag* bag, int k) { return bag && k >= 0 && k < Bag::kHints ? bag->tutorials[k].get() : nullptr; }
-void ShowHint(const Bag* bag, int k, bool shown) {
-    if (GameObject* h = Hint(bag, k); h && h->activeSelf() != shown) h->SetActive(shown);
-}
-bool TutorialRuns(const Bag* bag) { return bag && bag->tutor_is_gone; }
+using namespace PlayerHints;
 // The tutorial runs, hint 2 is gone and hint 7 still exists.
 bool FightHintCondition(const Bag* bag) { return TutorialRuns(bag) && !Hint(bag, 2) && Hint(bag, 7); }
 MobletPlayer* Summoned() {

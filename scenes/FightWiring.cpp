@@ -32,29 +32,20 @@
 #include "scenes/WorldHud.h"
 #include "world/Map.h"
 #include "worldgen/WorldGenerator.h"
+#include "ui/WidgetBuild.h"
 
 namespace {
 
 constexpr float kNearRadius = 3.0f;   // the summoned creature counts as near the player within it
 
-GameObject* Widget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* g = parent.scene().CreateObject(name, &parent.transform());
-    g->AddComponent<RectTransform>()->SetAnchored(anchor, position, size);
-    return g;
-}
+using WidgetBuild::MakeWidget;
 
 Text* Label(GameObject& parent, const std::string& text, int size) {
-    auto* t = parent.scene().CreateObject("Text", &parent.transform())->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Color::white();
-    t->raycastTarget = false;
-    return t;
+    return WidgetBuild::MakeText(parent, text, size, Color::white());
 }
 
 Button* ButtonIn(GameObject& parent, const std::string& name, const std::string& text, Vector2 at, Color color) {
-    GameObject* b = Widget(parent, name, Vector2(0.5f, 0.5f), at, Vector2(300, 80));
+    GameObject* b = MakeWidget(parent, name, Vector2(0.5f, 0.5f), at, Vector2(300, 80));
     b->AddComponent<Image>()->color = color;
     Label(*b, text, 32);
     return b->AddComponent<Button>();
@@ -62,9 +53,9 @@ Button* ButtonIn(GameObject& parent, const std::string& name, const std::string&
 
 // A message panel with an OK button that hides it.
 GameObject* MessagePanel(GameObject& canvas, const std::string& name, const std::string& message) {
-    GameObject* panel = Widget(canvas, name, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 300));
+    GameObject* panel = MakeWidget(canvas, name, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 300));
     panel->AddComponent<Image>()->color = Color(0.1f, 0.12f, 0.18f, 0.92f);
-    Label(*Widget(*panel, "Message", Vector2(0.5f, 0.5f), Vector2(0, 50), Vector2(860, 120)), message, 40);
+    Label(*MakeWidget(*panel, "Message", Vector2(0.5f, 0.5f), Vector2(0, 50), Vector2(860, 120)), message, 40);
     const Ref<GameObject> hide = panel;
     ButtonIn(*panel, "Ok", "OK", Vector2(0, -90), Color(0.3f, 0.6f, 0.3f))->onClick.AddListener([hide] {
         if (hide) hide->SetActive(false);
@@ -96,13 +87,13 @@ MobletPlayer* SummonedOut() {
 
 // The "fight" prompt: the player's creature's portrait, the word, the opponent's portrait.
 GameObject* FightPrompt(GameObject& hud, PlayerAI& controller) {
-    GameObject* prompt = Widget(hud, "FightPrompt", Vector2(0.5f, 0), Vector2(0, 360), Vector2(560, 120));
+    GameObject* prompt = MakeWidget(hud, "FightPrompt", Vector2(0.5f, 0), Vector2(0, 360), Vector2(560, 120));
     prompt->AddComponent<Image>()->color = Color(0.5f, 0.15f, 0.1f, 0.85f);
     controller.playerMobletImage =
-        Widget(*prompt, "PlayerPortrait", Vector2(0, 0.5f), Vector2(60, 0), Vector2(96, 96))->AddComponent<Image>();
-    Label(*Widget(*prompt, "Words", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 100)), "Fight", 44);
+        MakeWidget(*prompt, "PlayerPortrait", Vector2(0, 0.5f), Vector2(60, 0), Vector2(96, 96))->AddComponent<Image>();
+    Label(*MakeWidget(*prompt, "Words", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 100)), "Fight", 44);
     controller.enemyMobletImage =
-        Widget(*prompt, "EnemyPortrait", Vector2(1, 0.5f), Vector2(-60, 0), Vector2(96, 96))->AddComponent<Image>();
+        MakeWidget(*prompt, "EnemyPortrait", Vector2(1, 0.5f), Vector2(-60, 0), Vector2(96, 96))->AddComponent<Image>();
     prompt->SetActive(false);
     controller.startFightImage = prompt;
     controller.non_moblet = Icon(Color(0.4f, 0.4f, 0.4f));
@@ -111,9 +102,9 @@ GameObject* FightPrompt(GameObject& hud, PlayerAI& controller) {
 
 // Shown when the player's creature lost: revive it for a video, or end the fight.
 GameObject* WinLosePanel(GameObject& hud, PlayerAI& controller, Bag& bag) {
-    GameObject* panel = Widget(hud, "WinLosePanel", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 340));
+    GameObject* panel = MakeWidget(hud, "WinLosePanel", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 340));
     panel->AddComponent<Image>()->color = Color(0.12f, 0.1f, 0.16f, 0.94f);
-    Label(*Widget(*panel, "Message", Vector2(0.5f, 0.5f), Vector2(0, 80), Vector2(860, 120)),
+    Label(*MakeWidget(*panel, "Message", Vector2(0.5f, 0.5f), Vector2(0, 80), Vector2(860, 120)),
           "Your creature lost the fight", 40);
     const Ref<Bag> b = &bag;
     const Ref<PlayerAI> c = &controller;
@@ -130,14 +121,14 @@ GameObject* WinLosePanel(GameObject& hud, PlayerAI& controller, Bag& bag) {
 
 // The award panel of a won fight, for a bag that has none: two awards, OK and double.
 void AwardPanel(GameObject& hud, Bag& bag, PlayerAI& controller) {
-    GameObject* panel = Widget(hud, "AwardsForBattle", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(700, 420));
+    GameObject* panel = MakeWidget(hud, "AwardsForBattle", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(700, 420));
     panel->AddComponent<Image>()->color = Color(0.1f, 0.16f, 0.12f, 0.94f);
-    Label(*Widget(*panel, "Title", Vector2(0.5f, 1), Vector2(0, -50), Vector2(600, 70)), "You won!", 44);
+    Label(*MakeWidget(*panel, "Title", Vector2(0.5f, 1), Vector2(0, -50), Vector2(600, 70)), "You won!", 44);
     for (int i = 0; i < 2; ++i) {
-        GameObject* icon = Widget(*panel, "Award" + std::to_string(i), Vector2(0.5f, 0.5f),
+        GameObject* icon = MakeWidget(*panel, "Award" + std::to_string(i), Vector2(0.5f, 0.5f),
                                   Vector2(i == 0 ? -120.0f : 120.0f, 30.0f), Vector2(120, 120));
         bag.image_awards[i] = icon->AddComponent<Image>();
-        Label(*Widget(*icon, "Count", Vector2(0.5f, 0), Vector2(0, -30), Vector2(160, 50)), "", 34);
+        Label(*MakeWidget(*icon, "Count", Vector2(0.5f, 0), Vector2(0, -30), Vector2(160, 50)), "", 34);
     }
     const Ref<Bag> b = &bag;
     const Ref<PlayerAI> c = &controller;

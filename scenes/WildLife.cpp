@@ -24,25 +24,16 @@
 #include "scenes/WorldHud.h"
 #include "world/Map.h"
 #include "worldgen/WorldGenerator.h"
+#include "ui/WidgetBuild.h"
 
 namespace {
 
 constexpr int kCatchOrder = 5;   // over the HUD, under the loading screen
 
-GameObject* Widget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* g = parent.scene().CreateObject(name, &parent.transform());
-    g->AddComponent<RectTransform>()->SetAnchored(anchor, position, size);
-    return g;
-}
+using WidgetBuild::MakeWidget;
 
 Text* Label(GameObject& parent, const std::string& text, int size) {
-    auto* t = parent.scene().CreateObject("Text", &parent.transform())->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Color::white();
-    t->raycastTarget = false;
-    return t;
+    return WidgetBuild::MakeText(parent, text, size, Color::white());
 }
 
 PrefabRef ThrownBall() {
@@ -73,7 +64,7 @@ GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
     canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
     canvas->SetEnabled(false);
     // Top right: the bag's counters hold the top left.
-    GameObject* stop = Widget(*g, "Stop", Vector2(1, 1), Vector2(-110, -60), Vector2(180, 70));
+    GameObject* stop = MakeWidget(*g, "Stop", Vector2(1, 1), Vector2(-110, -60), Vector2(180, 70));
     stop->AddComponent<Image>()->color = Color(0.6f, 0.15f, 0.12f, 0.9f);
     Label(*stop, "Stop", 32);
     const Ref<PlayerAI> c = &controller;
@@ -87,18 +78,18 @@ GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
 
 // The "catch" prompt with the creature's portrait, and the "caught" notice (a click hides it).
 void Prompts(GameObject& hud, PlayerAI& controller) {
-    GameObject* prompt = Widget(hud, "CatchPrompt", Vector2(0.5f, 0), Vector2(0, 220), Vector2(420, 120));
+    GameObject* prompt = MakeWidget(hud, "CatchPrompt", Vector2(0.5f, 0), Vector2(0, 220), Vector2(420, 120));
     prompt->AddComponent<Image>()->color = Color(0.1f, 0.3f, 0.5f, 0.85f);
-    GameObject* portrait = Widget(*prompt, "Portrait", Vector2(0, 0.5f), Vector2(60, 0), Vector2(96, 96));
+    GameObject* portrait = MakeWidget(*prompt, "Portrait", Vector2(0, 0.5f), Vector2(60, 0), Vector2(96, 96));
     controller.animalMobletImage = portrait->AddComponent<Image>();
-    GameObject* words = Widget(*prompt, "Words", Vector2(0.5f, 0.5f), Vector2(50, 0), Vector2(300, 100));
+    GameObject* words = MakeWidget(*prompt, "Words", Vector2(0.5f, 0.5f), Vector2(50, 0), Vector2(300, 100));
     Label(*words, "Catch", 44);
     prompt->SetActive(false);
     controller.startCatchImage = prompt;
 
-    GameObject* caught = Widget(hud, "Caught", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 360));
+    GameObject* caught = MakeWidget(hud, "Caught", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 360));
     controller.catched_image = caught->AddComponent<Image>();
-    GameObject* words2 = Widget(*caught, "Words", Vector2(0.5f, 0), Vector2(0, -40), Vector2(360, 60));
+    GameObject* words2 = MakeWidget(*caught, "Words", Vector2(0.5f, 0), Vector2(0, -40), Vector2(360, 60));
     Label(*words2, "Caught!", 44);
     const Ref<GameObject> hide = caught;
     caught->AddComponent<Button>()->onClick.AddListener([hide] {
