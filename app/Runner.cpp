@@ -15,6 +15,7 @@
 #include "app/EngineSetup.h"
 #include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
+#include "app/MemoryProbe.h"
 #include "app/MenuClock.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
@@ -189,6 +190,8 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
 #endif
     AddStoreSystem(engine, setup);
     Autoplay* autoplay = autoplay_input ? engine.AddSystem(std::make_unique<Autoplay>(*autoplay_input)) : nullptr;
+    MemoryProbe* memory =
+        autoplay ? engine.AddSystem(std::make_unique<MemoryProbe>([] { return WorldGenerator::load_blocks; })) : nullptr;
 
     PrepareStore(o);
     RegisterScenes(engine.scenes());
@@ -201,6 +204,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     long frames = 0;
     if (o.headless) {
         frames = RunHeadless(engine, o.frames, script, o.autoplay);
+        if (memory) memory->SampleNow();   // the end of play, before quitting and reporting allocate
         if (hooks.beforeQuit && engine.scenes().active()) hooks.beforeQuit(*engine.scenes().active());
         engine.ApplicationQuit();
     }
@@ -228,8 +232,9 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         AddWildReport(report);
         if (autoplay) {
             autoplay->AddToReport(report);
-            const std::vector<double>& ms = timer->playFrameMilliseconds();
-            report.Set("frame_ms_max", ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+            report.Set("frame_ms_max", timer->playFrames().max());
+            report.Set("frames_over_50ms", timer->playFrames().slowCount());
+            memory->AddToReport(report);
         }
         std::string error;
         if (!report.WriteFile(o.report, error)) return Fail(1, error);

@@ -31,6 +31,6 @@ void AddWorldReport(Report& report, const PlayFrameTimer& timer) {
     report.Set("edits", static_cast<long long>(builder ? builder->EditCount() : 0));
     const SettingsStore* store = Settings::Installed();
     report.Set("save_read_only", store ? store->isReadOnly() : false);
-    report.Set("frame_ms_median", PlayFrameTimer::Median(timer.playFrameMilliseconds()));
-    report.Set("frame_ms_p99", PlayFrameTimer::Percentile(timer.playFrameMilliseconds(), 99.0));
+    report.Set("frame_ms_median", timer.playFrames().Percentile(50.0));
+    report.Set("frame_ms_p99", timer.playFrames().Percentile(99.0));
 }
