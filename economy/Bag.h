@@ -255,6 +255,8 @@ private:
     void Text_Gifts();
     void Text_Stats();
     void ShowPanel(const Ref<GameObject>& panel);
+    // `kogo_resat` names a roster creature that is dead: the only one a revive may spend on.
+    bool ReviveTargetIsDead();
     // The coins cover `price` (0 or more); otherwise the not-enough-money panel shows.
     bool CoversPrice(int price);
     // Shows a rewarded video for the reward `reward`; a refusal clears it and tells the player.

@@ -160,8 +160,8 @@ void Bag::Watch_Rewarded_For_Balls() {
 }
 
 void Bag::Rewarded_Res() {
-    // Nothing to revive: refuse before the player watches for nothing.
-    if (kogo_resat.empty()) return;
+    // Nothing dead to revive: refuse before the player watches for nothing.
+    if (!ReviveTargetIsDead()) return;
     RequestRewarded("Res");
 }
 
@@ -210,7 +210,8 @@ void Bag::SetNAgrada() {
     } else if (reward == "Balls") {
         IncreaseCountBalls(count_nagrada);
     } else if (reward == "Res") {
-        if (!kogo_resat.empty()) SetLIveDeath(kogo_resat, true);
+        // Revived for eggs while the video played: the video revives nothing more.
+        if (ReviveTargetIsDead()) SetLIveDeath(kogo_resat, true);
         Check_Interacteble();
         if (panel_RewardedHealMoblet) panel_RewardedHealMoblet->SetActive(false);
     } else if (reward == "ResInBattle") {

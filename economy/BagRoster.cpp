@@ -244,15 +244,20 @@ void Bag::Summon() {
 
 void Bag::on_ResButonInBagClick() { ShowPanel(panel_RewardedHealMoblet); }
 
+bool Bag::ReviveTargetIsDead() {
+    Serial serial;
+    const int slot = kogo_resat.empty() ? -1 : serial.Get_Inv_Count_OfTikkim(kogo_resat);
+    return slot >= 0 && !serial.is_ALIVE(slot);
+}
+
 void Bag::Res_tikkitForEggs() {
+    // A creature that lives (or none at all) is refused before anything is asked or spent: the
+    // name stays set after a revive, so a second press names a living creature.
+    if (!ReviveTargetIsDead()) return;
     if (egs.value() < kReviveCost) {
         ShowPanel(panel_NotEnoughEggs);
         return;
     }
-    // Eggs are spent only on a creature that is in the roster and dead.
-    Serial serial;
-    const int slot = serial.Get_Inv_Count_OfTikkim(kogo_resat);
-    if (slot < 0 || serial.is_ALIVE(slot)) return;
     Egs_Set(-kReviveCost);
     SetLIveDeath(kogo_resat, true);
     Check_Interacteble();

@@ -115,6 +115,37 @@ TEST_F(AdvertRewards, ReviveForAnAdvertRevivesTheNamedCreatureAndHidesThePanel) 
     }
 }
 
+TEST_F(AdvertRewards, ReviveIsRefusedUnlessTheNamedCreatureIsDead) {
+    struct Case {
+        const char* kogo;
+        const char* what;
+    };
+    // The name outlives a revive, so the first case is what a second press of revive meets.
+    const Case cases[] = {{"Bee", "a living creature"}, {"Rat", "a species not in the roster"}, {"", "no name"}};
+    Serial().StartGame();
+    ASSERT_FALSE(Serial().Is_tikkit_exist("Bee", false));   // caught alive in slot 0
+    Serial().Increase_Count_Inv();
+    for (const Case& c : cases)
+        for (int eggs : {2, 6}) {
+            SCOPED_TRACE(std::string(c.what) + ", eggs " + std::to_string(eggs));
+            Bag& bag = *ReadyBag();
+            bag.Egs_Set(eggs - bag.GetCountEggs());
+            bag.kogo_resat = c.kogo;
+            bag.panel_RewardedHealMoblet->SetActive(true);
+            bag.Rewarded_Res();
+            AnswerAdverts();
+            EXPECT_EQ(bag.rewardedShown(), 0) << "a video was played for nothing";
+            EXPECT_EQ(bag.nagrada, "");
+            EXPECT_FALSE(Shown(bag.panel_NoAdvert));
+            bag.Res_tikkitForEggs();
+            EXPECT_EQ(bag.GetCountEggs(), eggs) << "eggs spent";
+            EXPECT_FALSE(Shown(bag.panel_NotEnoughEggs)) << "asked for eggs where none are due";
+            EXPECT_TRUE(Serial().is_ALIVE(0));
+            EXPECT_EQ(Serial().Get_Inv_Now_Count(), 1);
+            Restart();
+        }
+}
+
 TEST_F(AdvertRewards, InterstitialsWaitForTheEndOfTheTutorialAndForTheirFlag) {
     Bag& bag = *ReadyBag();
     // A game with nothing caught runs the tutorial: no interstitial at all.
