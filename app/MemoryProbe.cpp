@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -18,7 +19,9 @@
 #endif
 #endif
 #ifdef BLOCKWILD_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count of live bytes (its allocator replaces the one mallinfo2 reads);
+// declared here because not every compiler ships the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 long long ResidentKiB() {
