@@ -9,7 +9,8 @@
 #include <cstring>
 
 #include "app/Report.h"
-#include "platform/core/Time.h"
+#include "platform/core/Core.h"
+#include "platform/routine/RoutineScheduler.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BLOCKWILD_ASAN 1
@@ -73,20 +74,32 @@ void MemoryProbe::EndFrame() {
 void MemoryProbe::SampleNow() {
     if (play_start_ < 0.0) return;
     if (!samples_.empty() && samples_.back().playSeconds == PlaySeconds()) return;
-    const Sample s{PlaySeconds(), ResidentKiB(), LiveHeapBytes()};
+    Sample s{PlaySeconds(), ResidentKiB(), LiveHeapBytes(), 0, 0,
+             static_cast<long long>(RoutineScheduler::Current().count())};
+    if (const Scene* scene = SceneManager::Current().active())
+        for (const auto& g : scene->objects()) {
+            ++s.objects;
+            s.components += static_cast<long long>(g->components().size());
+        }
     if (samples_.size() < kMaxSamples) samples_.push_back(s);
     else samples_.back() = s;
 }
 
 void MemoryProbe::AddToReport(Report& report) const {
-    std::vector<double> seconds, rss, heap;
+    std::vector<double> seconds, rss, heap, objects, components, routines;
     for (const Sample& s : samples_) {
         seconds.push_back(s.playSeconds);
         rss.push_back(static_cast<double>(s.residentKiB));
         heap.push_back(static_cast<double>(s.heapBytes));
+        objects.push_back(static_cast<double>(s.objects));
+        components.push_back(static_cast<double>(s.components));
+        routines.push_back(static_cast<double>(s.routines));
     }
     report.Set("memory_play_seconds", seconds);
     report.Set("memory_rss_kib", rss);
     report.Set("memory_heap_bytes", heap);
+    report.Set("memory_objects", objects);
+    report.Set("memory_components", components);
+    report.Set("memory_routines", routines);
     report.Set("rss_peak_kib", PeakResidentKiB());
 }

@@ -33,6 +33,10 @@ public:
         double playSeconds;
         long long residentKiB;
         long long heapBytes;
+        // What the loaded scene holds then, beside the memory: a count that climbs is a leak's owner.
+        long long objects;
+        long long components;
+        long long routines;
     };
 
     explicit MemoryProbe(std::function<bool()> inPlay, double every = kEvery);
@@ -43,8 +47,8 @@ public:
     void SampleNow();
     const std::vector<Sample>& samples() const { return samples_; }
 
-    // Adds memory_play_seconds, memory_rss_kib and memory_heap_bytes (the samples, in order) and
-    // rss_peak_kib.
+    // Adds memory_play_seconds, memory_rss_kib, memory_heap_bytes, memory_objects,
+    // memory_components and memory_routines (the samples, in order) and rss_peak_kib.
     void AddToReport(Report& report) const;
 
 private:

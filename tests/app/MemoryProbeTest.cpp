@@ -9,6 +9,8 @@
 
 #include "app/MemoryProbe.h"
 #include "app/Report.h"
+#include "platform/core/Core.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -29,6 +31,8 @@ TEST(MemoryProbe, FiguresFollowABlockThatIsAllocatedTouchedAndFreed) {
 
 TEST(MemoryProbe, SamplesOnThePlayClockFromTheStartOfPlay) {
     TestEngine t;
+    t.scene().CreateObject("A");
+    t.scene().CreateObject("B")->AddComponent<Rigidbody>();
     bool in_play = false;
     auto* probe = t.engine().AddSystem(std::make_unique<MemoryProbe>([&] { return in_play; }, 1.0));
     t.StepSeconds(5.0);   // loading: neither the clock nor the samples start
@@ -41,6 +45,8 @@ TEST(MemoryProbe, SamplesOnThePlayClockFromTheStartOfPlay) {
     for (const MemoryProbe::Sample& s : probe->samples()) {
         EXPECT_GT(s.residentKiB, 0);
         EXPECT_GT(s.heapBytes, 0);
+        EXPECT_EQ(s.objects, 2);
+        EXPECT_EQ(s.components, 3);   // a transform each, and the body
     }
     probe->SampleNow();
     probe->SampleNow();   // the second in the same frame adds nothing
@@ -63,7 +69,8 @@ TEST(MemoryProbe, AnEndlessRunKeepsTheFirstSamplesAndTheLatest) {
     Report report;
     probe->AddToReport(report);
     const nlohmann::json j = nlohmann::json::parse(report.ToJson());
-    for (const char* key : {"memory_play_seconds", "memory_rss_kib", "memory_heap_bytes"})
+    for (const char* key : {"memory_play_seconds", "memory_rss_kib", "memory_heap_bytes", "memory_objects",
+                            "memory_components", "memory_routines"})
         EXPECT_EQ(j.at(key).size(), MemoryProbe::kMaxSamples) << key;
     EXPECT_DOUBLE_EQ(j["memory_rss_kib"][0].get<double>(), static_cast<double>(s[0].residentKiB));
     EXPECT_GT(j["rss_peak_kib"].get<long long>(), 0);
