@@ -11,6 +11,7 @@
 #include "app/Report.h"
 #include "platform/core/Core.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "worldgen/WorldGenerator.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BLOCKWILD_ASAN 1
@@ -75,18 +76,21 @@ void MemoryProbe::SampleNow() {
     if (play_start_ < 0.0) return;
     if (!samples_.empty() && samples_.back().playSeconds == PlaySeconds()) return;
     Sample s{PlaySeconds(), ResidentKiB(), LiveHeapBytes(), 0, 0,
-             static_cast<long long>(RoutineScheduler::Current().count())};
-    if (const Scene* scene = SceneManager::Current().active())
+             static_cast<long long>(RoutineScheduler::Current().count()), 0};
+    if (const Scene* scene = SceneManager::Current().active()) {
         for (const auto& g : scene->objects()) {
             ++s.objects;
             s.components += static_cast<long long>(g->components().size());
         }
+        if (const WorldGenerator* generator = scene->FindObjectOfType<WorldGenerator>(true))
+            s.columns = generator->ColumnsBuilt();
+    }
     if (samples_.size() < kMaxSamples) samples_.push_back(s);
     else samples_.back() = s;
 }
 
 void MemoryProbe::AddToReport(Report& report) const {
-    std::vector<double> seconds, rss, heap, objects, components, routines;
+    std::vector<double> seconds, rss, heap, objects, components, routines, columns;
     for (const Sample& s : samples_) {
         seconds.push_back(s.playSeconds);
         rss.push_back(static_cast<double>(s.residentKiB));
@@ -94,6 +98,7 @@ void MemoryProbe::AddToReport(Report& report) const {
         objects.push_back(static_cast<double>(s.objects));
         components.push_back(static_cast<double>(s.components));
         routines.push_back(static_cast<double>(s.routines));
+        columns.push_back(static_cast<double>(s.columns));
     }
     report.Set("memory_play_seconds", seconds);
     report.Set("memory_rss_kib", rss);
@@ -101,5 +106,6 @@ void MemoryProbe::AddToReport(Report& report) const {
     report.Set("memory_objects", objects);
     report.Set("memory_components", components);
     report.Set("memory_routines", routines);
+    report.Set("memory_columns", columns);
     report.Set("rss_peak_kib", PeakResidentKiB());
 }

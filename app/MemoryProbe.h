@@ -37,6 +37,7 @@ public:
         long long objects;
         long long components;
         long long routines;
+        long long columns;   // world columns built: the world's own growth as the player explores
     };
 
     explicit MemoryProbe(std::function<bool()> inPlay, double every = kEvery);
@@ -48,7 +49,7 @@ public:
     const std::vector<Sample>& samples() const { return samples_; }
 
     // Adds memory_play_seconds, memory_rss_kib, memory_heap_bytes, memory_objects,
-    // memory_components and memory_routines (the samples, in order) and rss_peak_kib.
+    // memory_components, memory_routines and memory_columns (the samples, in order) and rss_peak_kib.
     void AddToReport(Report& report) const;
 
 private:

@@ -70,7 +70,7 @@ TEST(MemoryProbe, AnEndlessRunKeepsTheFirstSamplesAndTheLatest) {
     probe->AddToReport(report);
     const nlohmann::json j = nlohmann::json::parse(report.ToJson());
     for (const char* key : {"memory_play_seconds", "memory_rss_kib", "memory_heap_bytes", "memory_objects",
-                            "memory_components", "memory_routines"})
+                            "memory_components", "memory_routines", "memory_columns"})
         EXPECT_EQ(j.at(key).size(), MemoryProbe::kMaxSamples) << key;
     EXPECT_DOUBLE_EQ(j["memory_rss_kib"][0].get<double>(), static_cast<double>(s[0].residentKiB));
     EXPECT_GT(j["rss_peak_kib"].get<long long>(), 0);
