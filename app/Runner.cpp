@@ -15,6 +15,7 @@
 #include "app/EngineSetup.h"
 #include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
+#include "app/PanelWatch.h"
 #include "app/MenuClock.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
@@ -189,6 +190,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
 #endif
     AddStoreSystem(engine, setup);
     Autoplay* autoplay = autoplay_input ? engine.AddSystem(std::make_unique<Autoplay>(*autoplay_input)) : nullptr;
+    const PanelWatch* panels = o.report.empty() ? nullptr : engine.AddSystem(std::make_unique<PanelWatch>());
 
     PrepareStore(o);
     RegisterScenes(engine.scenes());
@@ -226,6 +228,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         AddWorldReport(report, *timer);
         AddEconomyReport(report);
         AddWildReport(report);
+        if (panels) panels->AddToReport(report);
         if (autoplay) {
             autoplay->AddToReport(report);
             const std::vector<double>& ms = timer->playFrameMilliseconds();
