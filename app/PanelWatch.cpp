@@ -37,13 +37,20 @@ std::optional<Rect> NearestPanel(const std::vector<const GameObject*>& panels) {
     return best;
 }
 
+// Following: grown, out of a fight, and this near the player.
+constexpr float kFollowingReach = 10.0f;
+
 // The screen rectangle of everything the summoned creature draws, clipped to the screen; none
-// when it is not out, not shown, or not wholly in front of the camera.
+// when it is not following the player, or not wholly in front of the camera.
 std::optional<Rect> CompanionOnScreen() {
     GameObject* g = PlayerAI::moblet_player.get();
     const Camera* camera = Camera::main();
     const UISystem* ui = UISystem::Find();
     if (!g || g->destroyPending() || !g->activeInHierarchy() || !camera || !ui) return std::nullopt;
+    const MobletPlayer* mp = g->GetComponent<MobletPlayer>();
+    if (!mp || !MobletPlayer::moblet_Is_ready || PlayerAI::fightIsGoing || !mp->player) return std::nullopt;
+    if (Vector3::Distance(mp->player->transform().position(), g->transform().position()) > kFollowingReach)
+        return std::nullopt;
     const float screen_h = ui->screenSize().y;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     bool any = false;
@@ -108,9 +115,13 @@ std::optional<Rect> PanelWatch::NowOnScreen(const std::string& kind) {
 
 void PanelWatch::Render() {
     for (const char* kind : kKinds) {
-        if (!NowOnScreen(kind)) continue;
+        last_[kind] = NowOnScreen(kind);
+        if (!last_[kind]) continue;
         if (++frames_[kind] == 1) first_[kind] = Time::frameCount;
     }
+    const GameObject* g = PlayerAI::moblet_player.get();
+    const MobletPlayer* mp = g && !g->destroyPending() ? g->GetComponent<MobletPlayer>() : nullptr;
+    last_species_ = mp ? mp->Name : std::string();
 }
 
 void PanelWatch::AddToReport(Report& report) const {
@@ -121,8 +132,13 @@ void PanelWatch::AddToReport(Report& report) const {
     }
     report.Set("panels_shown_frames", frames);
     report.Set("panels_first_frame", first);
-    report.Set("bot_panel_rect", AsList(NowOnScreen("bot")));
-    report.Set("wild_panel_rect", AsList(NowOnScreen("wild")));
-    report.Set("award_panel_rect", AsList(NowOnScreen("award")));
-    report.Set("companion_rect", AsList(NowOnScreen("companion")));
+    auto last = [this](const char* kind) {
+        auto it = last_.find(kind);
+        return AsList(it == last_.end() ? std::nullopt : it->second);
+    };
+    report.Set("bot_panel_rect", last("bot"));
+    report.Set("wild_panel_rect", last("wild"));
+    report.Set("award_panel_rect", last("award"));
+    report.Set("companion_rect", last("companion"));
+    report.Set("companion_species", last_species_);
 }

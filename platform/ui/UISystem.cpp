@@ -2,6 +2,7 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -118,7 +119,8 @@ private:
     }
 
     void Emit(const GameObject& obj, const Rect& local, const Affine& map, Walk& out) {
-        out.nodes.push_back({&obj, ToGui(local, map), scale_, depth_});
+        // Fonts scale with the widget: a panel growing into view grows its texts too.
+        out.nodes.push_back({&obj, ToGui(local, map), scale_ * std::abs(map.scale.y), depth_});
         for (Transform* child : obj.transform().children()) {
             const GameObject& g = child->gameObject();
             if (!g.activeSelf()) continue;

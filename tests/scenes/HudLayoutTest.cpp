@@ -13,7 +13,10 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/Builder.h"
 #include "tests/scenes/WorldSceneFixture.h"
+#include "ui/InventoryGUI.h"
+#include "world/BlockSet.h"
 
 namespace {
 
@@ -38,8 +41,18 @@ std::vector<Shown> OnScreen(WorldSceneFixture& w, Vector2 screen) {
         const Rect r = map->GetComponent<Camera>()->pixelRect();
         out.push_back({"minimap", Rect(r.x, screen.y - r.y - r.height, r.width, r.height)});
     }
-    for (const GuiCommand& cmd : w.ui->lastGuiFrame().commands)
-        if (cmd.type != GuiCommandType::ScrollView) out.push_back({"gui:" + cmd.text, cmd.rect});
+    // What a box or window holds is part of it.
+    std::vector<Rect> holders;
+    auto held = [&holders](const Rect& r) {
+        for (const Rect& h : holders)
+            if (r.x >= h.x && r.y >= h.y && r.xMax() <= h.xMax() && r.yMax() <= h.yMax()) return true;
+        return false;
+    };
+    for (const GuiCommand& cmd : w.ui->lastGuiFrame().commands) {
+        if (cmd.type == GuiCommandType::ScrollView || held(cmd.rect)) continue;
+        out.push_back({"gui:" + cmd.text, cmd.rect});
+        if (cmd.type == GuiCommandType::Box || cmd.type == GuiCommandType::Window) holders.push_back(cmd.rect);
+    }
     return out;
 }
 
@@ -75,6 +88,8 @@ TEST(HudLayout, PlayingAndFightingScreensFitLandscapeAndPortraitWithoutOverlap) 
         ASSERT_TRUE(w.StepUntilLoaded());
         w.Step(3);
         PlayerAI* controller = w.Find<PlayerAI>();
+        // A chosen block: its preview and name at the bottom.
+        w.Tagged("Player")->GetComponent<Builder>()->SetSelectedBlock(w.Find<InventoryGUI>()->blockSet->GetBlock("Glass"));
         GameObject* notice = &w.scene().Find("Notices")->transform().GetChild(0)->gameObject();
 
         // Playing, with each of the prompts and a notice in turn.
@@ -85,6 +100,7 @@ TEST(HudLayout, PlayingAndFightingScreensFitLandscapeAndPortraitWithoutOverlap) 
             const std::vector<Shown> shown = OnScreen(w, screen);
             EXPECT_TRUE(Has(shown, "Bag Canvas/Bag Button"));
             EXPECT_TRUE(Has(shown, "minimap"));
+            EXPECT_TRUE(Has(shown, "gui:Glass"));
             ExpectApart(shown, screen);
             extra->SetActive(false);
         }
