@@ -22,8 +22,8 @@
 namespace {
 
 // 100 s of autoplay on a new world of size 3: the seeds are chosen so that each thing is seen
-// early (a bot's panel near frame 730, a creature's near 790, the summoned creature following near
-// 1490 at seed 13; an award panel near 2280 at seed 16).
+// early and in full view (a bot's panel near frame 730 and the summoned creature following near
+// 1490 at seed 13, a creature's panel near 660 at seed 17, an award panel near 2280 at seed 16).
 constexpr int kAutoplaySeconds = 100;
 
 nlohmann::json ReadJson(const std::string& path) {
@@ -124,7 +124,7 @@ TEST(PanelsWindow, BotPanelStandsOverItsBotWithTheCreaturesPortraitClassAndStats
 }
 
 TEST(PanelsWindow, WildPanelStandsOverTheMetCreatureWithItsCatchChance) {
-    const Sighting s = SeeFirst("wild", 13);
+    const Sighting s = SeeFirst("wild", 17);
     ASSERT_GT(s.frame, 0);
     ExpectPanelAt(s, WorldPanel::kWildBackdrop);
 }
