@@ -10,6 +10,7 @@
 
 #include "platform/desktop/Gl.h"
 #include "platform/desktop/TouchControls.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Dropdown.h"
@@ -51,6 +52,42 @@ void EndWorldDepth(const ImDrawList*, const ImDrawCmd*) {
     glDepthRange(0.0, 1.0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+// The parts of `a` outside `b`: up to four rectangles.
+void Subtract(const Rect& a, const Rect& b, std::vector<Rect>& out) {
+    if (!a.Overlaps(b)) {
+        out.push_back(a);
+        return;
+    }
+    const float top = std::max(a.y, b.y), bottom = std::min(a.yMax(), b.yMax());
+    if (b.y > a.y) out.emplace_back(a.x, a.y, a.width, b.y - a.y);
+    if (b.yMax() < a.yMax()) out.emplace_back(a.x, b.yMax(), a.width, a.yMax() - b.yMax());
+    if (b.x > a.x) out.emplace_back(a.x, top, b.x - a.x, bottom - top);
+    if (b.xMax() < a.xMax()) out.emplace_back(b.xMax(), top, a.xMax() - b.xMax(), bottom - top);
+}
+
+// Where world canvases may show (GUI pixels): the main camera's view less the viewports of the
+// cameras drawn over it on the screen afterwards (the minimap's corner), whose depth is not the
+// main camera's.
+std::vector<Rect> WorldCanvasClips() {
+    const Camera* main = Camera::main();
+    if (!main || main->targetTexture) return {};
+    const float h = static_cast<float>(Camera::screenHeight());
+    auto gui = [h](const Rect& r) { return Rect(r.x, h - r.y - r.height, r.width, r.height); };
+    std::vector<Rect> clips{gui(main->pixelRect())};
+    bool after = false;
+    for (const Camera* c : Camera::allCameras()) {
+        if (c == main) {
+            after = true;
+            continue;
+        }
+        if (!after || c->targetTexture) continue;
+        std::vector<Rect> rest;
+        for (const Rect& r : clips) Subtract(r, gui(c->pixelRect()), rest);
+        clips = std::move(rest);
+    }
+    return clips;
 }
 
 }  // namespace
@@ -168,16 +205,26 @@ void InterfaceRenderer::DrawWidgets(const std::vector<UIDrawItem>& items) {
     world_depths_.clear();
     world_depths_.reserve(items.size());
     float open_depth = -1.0f;
+    std::vector<Rect> clips;
     for (const UIDrawItem& item : items) {
         if (item.depth != open_depth) {
             if (open_depth >= 0.0f) list_->AddCallback(EndWorldDepth, nullptr);
             if (item.depth >= 0.0f) {
+                if (open_depth < 0.0f) clips = WorldCanvasClips();
                 world_depths_.push_back(item.depth);
                 list_->AddCallback(BeginWorldDepth, &world_depths_.back());
             }
             open_depth = item.depth;
         }
-        DrawItem(item);
+        if (item.depth < 0.0f) {
+            DrawItem(item);
+            continue;
+        }
+        for (const Rect& clip : clips) {
+            list_->PushClipRect(Min(clip), Max(clip), true);
+            DrawItem(item);
+            list_->PopClipRect();
+        }
     }
     if (open_depth >= 0.0f) list_->AddCallback(EndWorldDepth, nullptr);
 }

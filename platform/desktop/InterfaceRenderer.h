@@ -20,7 +20,8 @@ struct UIDrawItem;
 // window opens with ImGui stay on top, and so that ImGui never takes the pointer from the game:
 // the UI system dispatches clicks itself from the input facade. Widgets of world-space canvases
 // (items with a depth) are drawn first, depth-tested against the scene the cameras left in the
-// depth buffer, at their canvas's depth.
+// depth buffer, at their canvas's depth, and only where the main camera's view shows (not under
+// a camera drawn over it, such as the minimap's corner).
 class InterfaceRenderer {
 public:
     // GL texture name for an engine texture (the white texture for null).

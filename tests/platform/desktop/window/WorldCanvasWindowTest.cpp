@@ -85,6 +85,27 @@ TEST(DesktopScreenshot, WorldCanvasHidesBehindNearerThingsAndCoversFartherOnes) 
     EXPECT_GT(near.width, far.width);
     EXPECT_EQ(front.PixelAt(static_cast<int>(near.center().x), static_cast<int>(near.center().y)), kYellow);
 
+    // A camera drawn over the upper right quarter afterwards (a minimap): the panel stays out of
+    // its viewport, whose depth is that camera's, and shows in the rest of the screen.
+    GameObject* corner = scene.engine.scenes().active()->CreateObject("corner camera");
+    corner->transform().SetPosition(Vector3(0, 30, 7));
+    corner->transform().SetEulerAngles(Vector3(90, 0, 0));
+    auto* overlay = corner->AddComponent<Camera>();
+    overlay->rect = Rect(0.5f, 0.5f, 0.5f, 0.5f);
+    overlay->depth = 1.0f;
+    overlay->clearFlags = CameraClearFlags::SolidColor;
+    overlay->backgroundColor = Color(0, 0, 0, 1);
+    ASSERT_EQ(window.RunFrames(scene.engine, 2), 2);
+    const PixelImage covered = window.lastFrame();
+    const int qx = 400 + static_cast<int>((near.xMax() - 400.0f) * 0.5f);
+    const int qy = 225 - static_cast<int>((225.0f - near.y) * 0.5f);
+    ASSERT_GT(near.xMax(), 410.0f);
+    ASSERT_LT(near.y, 215.0f);
+    EXPECT_NE(covered.PixelAt(qx, qy), kYellow) << "not over the overlaid camera's view";
+    EXPECT_EQ(covered.PixelAt(static_cast<int>(near.x) + 5, static_cast<int>(near.yMax()) - 5), kYellow)
+        << "its lower left corner, outside that view";
+    Component::Destroy(corner);
+
     // Behind the camera: drawn nowhere.
     scene.panel->transform().SetPosition(DemoScene::kCameraPosition + Vector3(0, 0, -3));
     ASSERT_EQ(window.RunFrames(scene.engine, 2), 2);
