@@ -103,6 +103,16 @@ void Autoplay::Decide() {
         Hide(*p);
     Hide(c->catched_image ? Ref<GameObject>(&c->catched_image->gameObject()) : Ref<GameObject>());
 
+    // A panel that asks for a choice is read before choosing (the award panel grows into view
+    // in a quarter second).
+    const bool asking = b->awardsPanelOpen() || (c->panel_win_lose && c->panel_win_lose->activeSelf());
+    if (!asking) {
+        panel_up_since_ = -1.0;
+    } else {
+        Walk(false);
+        if (panel_up_since_ < 0.0) panel_up_since_ = Time::timeAsDouble();
+        if (Time::timeAsDouble() - panel_up_since_ < kReadSeconds) return;
+    }
     if (b->awardsPanelOpen()) {
         Walk(false);
         if (Random::Range(0, 4) == 0 && b->button_Reward_DoubleRewardBattle &&

@@ -23,6 +23,7 @@ public:
     static constexpr float kPromptReach = 8.0f;     // a prompt this near is taken
     static constexpr double kPauseEvery = 240.0;    // seconds of game time
     static constexpr double kSaveEvery = 300.0;
+    static constexpr double kReadSeconds = 0.5;     // an award or win/lose panel is read first
 
     explicit Autoplay(ScriptInputSource& script) : script_(script) {}
 
@@ -52,4 +53,5 @@ private:
     long swipe_frame_ = -1000;
     int revive_slot_ = -1;
     bool asked_video_ = false;
+    double panel_up_since_ = -1.0;   // game time the award or win/lose panel was first seen open
 };

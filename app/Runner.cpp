@@ -16,6 +16,7 @@
 #include "app/MessageScreen.h"
 #include "app/OptionFiles.h"
 #include "app/MemoryProbe.h"
+#include "app/PanelWatch.h"
 #include "app/MenuClock.h"
 #include "app/Options.h"
 #include "app/PlayFrameTimer.h"
@@ -192,6 +193,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     Autoplay* autoplay = autoplay_input ? engine.AddSystem(std::make_unique<Autoplay>(*autoplay_input)) : nullptr;
     MemoryProbe* memory =
         autoplay ? engine.AddSystem(std::make_unique<MemoryProbe>([] { return WorldGenerator::load_blocks; })) : nullptr;
+    const PanelWatch* panels = o.report.empty() ? nullptr : engine.AddSystem(std::make_unique<PanelWatch>());
 
     PrepareStore(o);
     RegisterScenes(engine.scenes());
@@ -230,6 +232,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         AddWorldReport(report, *timer);
         AddEconomyReport(report);
         AddWildReport(report);
+        if (panels) panels->AddToReport(report);
         if (autoplay) {
             autoplay->AddToReport(report);
             report.Set("frame_ms_max", timer->playFrames().max());

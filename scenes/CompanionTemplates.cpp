@@ -31,6 +31,7 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/CreatureBody.h"
 #include "scenes/WildTemplates.h"
+#include "scenes/WorldPanel.h"
 
 namespace {
 
@@ -98,6 +99,33 @@ void BattleCatchRig(GameObject& fighter) {
     ball->SetActive(false);
     screen->ball_rg = ball;
     screen->ball_off_on = held;
+}
+
+// The floating panel over the bot's head: the creature's portrait, its class in the upper right
+// corner, and speed, attack and health in three rows between them.
+void BuildBotPanel(GameObject& bot_object, BotsCharactersInWorld& bot) {
+    const WorldPanel panel = WorldPanel::Make(bot_object, "BotPanel", Vector3(0, 2.5f, 0), Vector2(480, 220),
+                                              WorldPanel::kBotBackdrop);
+    GameObject& frame = *panel.frame;
+    const Vector2 left_middle(0, 0.5f), top_left(0, 1), top_right(1, 1);
+    bot.moblet_bot_sprite =
+        WorldPanel::Widget(frame, "Portrait", left_middle, left_middle, Vector2(16, 0), Vector2(160, 160))->AddComponent<Image>();
+    bot.moblet_bot_sprite->raycastTarget = false;
+    bot.moblet_class =
+        WorldPanel::Widget(frame, "Class", top_right, top_right, Vector2(-12, -12), Vector2(56, 56))->AddComponent<Image>();
+    bot.moblet_class->raycastTarget = false;
+    const char* labels[] = {"Speed", "Attack", "Health"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -20.0f - 62.0f * static_cast<float>(i);
+        GameObject* name = WorldPanel::Widget(frame, std::string(labels[i]) + " Label", top_left, top_left,
+                                              Vector2(196, y), Vector2(130, 56));
+        WorldPanel::Label(*name, labels[i], 30, Color(0.8f, 0.85f, 0.95f, 1.0f));
+        GameObject* value = WorldPanel::Widget(frame, labels[i], top_left, top_left, Vector2(326, y), Vector2(74, 56));
+        bot.text_stats[i] = WorldPanel::Label(*value, "", 34, Color::white());
+    }
+    bot.canvas_bot = panel.canvas;
+    bot.tlat = &panel.canvas->transform();
+    panel.canvas->SetActive(false);
 }
 
 }  // namespace
@@ -178,20 +206,8 @@ PrefabRef CompanionTemplates::Bot(std::shared_ptr<const SOAllMoblets> moblets, s
         renderer->SetMaterial(material);
         g.AddComponent<Animator>()->controller = WalkerClips();
 
-        GameObject* panel = Child(g, "BotPanel");
-        panel->transform().SetLocalPosition(Vector3(0, 2.4f, 0));
         auto* bot = g.AddComponent<BotsCharactersInWorld>();
-        bot->canvas_bot = panel;
-        bot->tlat = &panel->transform();
-        bot->moblet_bot_sprite = Child(*panel, "Portrait")->AddComponent<Image>();
-        bot->moblet_class = Child(*panel, "Class")->AddComponent<Image>();
-        const char* labels[] = {"Speed", "Attack", "Health"};
-        for (int i = 0; i < 3; ++i) {
-            auto* t = Child(*panel, labels[i])->AddComponent<Text>();
-            t->fontSize = 24;
-            bot->text_stats[i] = t;
-        }
-        panel->SetActive(false);
+        BuildBotPanel(g, *bot);
         bot->cr_ = renderer;
         bot->mr = filter;
         bot->moblets = moblets;

@@ -6,8 +6,8 @@ class Image;
 class ProgressBar;
 class Scene;
 
-// The player's bar in the upper left, the opponent's in the upper right; each a progress bar
-// whose portrait image stands beside it.
+// Two rows at the top of the screen, the player's over the opponent's, between the bag's corner
+// and the minimap; each a portrait image and the progress bar that shows it.
 struct FightHud {
     GameObject* canvas = nullptr;
     ProgressBar* pbp_player = nullptr;

@@ -87,7 +87,8 @@ MobletPlayer* SummonedOut() {
 
 // The "fight" prompt: the player's creature's portrait, the word, the opponent's portrait.
 GameObject* FightPrompt(GameObject& hud, PlayerAI& controller) {
-    GameObject* prompt = MakeWidget(hud, "FightPrompt", Vector2(0.5f, 0), Vector2(0, 360), Vector2(560, 120));
+    // At the right, beside the middle of the screen, where the bot's floating panel seldom is.
+    GameObject* prompt = MakeWidget(hud, "FightPrompt", Vector2(1, 0.5f), Vector2(-40, -100), Vector2(560, 120));
     prompt->AddComponent<Image>()->color = Color(0.5f, 0.15f, 0.1f, 0.85f);
     controller.playerMobletImage =
         MakeWidget(*prompt, "PlayerPortrait", Vector2(0, 0.5f), Vector2(60, 0), Vector2(96, 96))->AddComponent<Image>();

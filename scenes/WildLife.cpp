@@ -78,7 +78,8 @@ GameObject* CatchScreen(Scene& scene, Bag& bag, PlayerAI& controller) {
 
 // The "catch" prompt with the creature's portrait, and the "caught" notice (a click hides it).
 void Prompts(GameObject& hud, PlayerAI& controller) {
-    GameObject* prompt = MakeWidget(hud, "CatchPrompt", Vector2(0.5f, 0), Vector2(0, 220), Vector2(420, 120));
+    // At the right, beside the middle of the screen, where the creature's floating panel seldom is.
+    GameObject* prompt = MakeWidget(hud, "CatchPrompt", Vector2(1, 0.5f), Vector2(-40, -100), Vector2(420, 120));
     prompt->AddComponent<Image>()->color = Color(0.1f, 0.3f, 0.5f, 0.85f);
     GameObject* portrait = MakeWidget(*prompt, "Portrait", Vector2(0, 0.5f), Vector2(60, 0), Vector2(96, 96));
     controller.animalMobletImage = portrait->AddComponent<Image>();

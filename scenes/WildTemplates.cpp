@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CameraTakeover.h"
 #include "scenes/CreatureBody.h"
+#include "scenes/WorldPanel.h"
 
 namespace {
 
@@ -69,17 +70,21 @@ PrefabRef Sparkles(const char* name, Color color, float size) {
 GameObject* Child(GameObject& parent, const char* name) { return parent.scene().CreateObject(name, &parent.transform()); }
 
 // The panel's layout is read by AnimalAI: child 0 / child 0 is the portrait image, whose child 0
-// is the chance text and child 1 the class icon.
+// is the chance text and child 1 the class icon; both stand to the right of the portrait.
 GameObject* InfoPanel(GameObject& creature, float height) {
-    GameObject* info = Child(creature, "Info");
-    info->transform().SetLocalPosition(Vector3(0, height + 0.5f, 0));
-    GameObject* frame = Child(*info, "Frame");
-    GameObject* portrait = Child(*frame, "Portrait");
-    portrait->AddComponent<Image>();
-    Child(*portrait, "Chance")->AddComponent<Text>()->fontSize = 24;
-    Child(*portrait, "Class")->AddComponent<Image>();
-    info->SetActive(false);
-    return info;
+    const WorldPanel panel = WorldPanel::Make(creature, "Info", Vector3(0, height + 0.75f, 0), Vector2(440, 200),
+                                              WorldPanel::kWildBackdrop);
+    const Vector2 left_middle(0, 0.5f), right_middle(1, 0.5f), top_left(0, 1), top_right(1, 1);
+    GameObject* portrait =
+        WorldPanel::Widget(*panel.frame, "Portrait", left_middle, left_middle, Vector2(16, 0), Vector2(150, 150));
+    portrait->AddComponent<Image>()->raycastTarget = false;
+    GameObject* chance = WorldPanel::Widget(*portrait, "Chance", right_middle, left_middle, Vector2(16, -30), Vector2(240, 90));
+    WorldPanel::Label(*chance, "", 30, Color::white());
+    WorldPanel::Widget(*portrait, "Class", top_right, top_left, Vector2(16, 0), Vector2(56, 56))
+        ->AddComponent<Image>()
+        ->raycastTarget = false;
+    panel.canvas->SetActive(false);
+    return panel.canvas;
 }
 
 // The camera point and its rig: the held ball, and the thrown ball with its body and trigger.

@@ -44,7 +44,13 @@ WorldHud WorldHud::Build(Scene& scene) {
     hud.loading = BuildLoading(scene, hud.progress);
 
     GameObject* notices = MakeCanvas(scene, "Notices", kNoticeOrder);
-    GameObject* line = MakeWidget(*notices, "Notice", Vector2(0.5f, 1.0f), Vector2(0.0f, -90.0f), Vector2(1700.0f, 110.0f));
+    // Across the screen less a margin, under the top band where the bag's corner, the minimap and
+    // the fight's bars stand, so that a notice hides none of them.
+    GameObject* line = MakeWidget(*notices, "Notice", Vector2(0.5f, 1.0f), Vector2(0.0f, -360.0f), Vector2(0.0f, 110.0f));
+    auto* across = line->GetComponent<RectTransform>();
+    across->anchorMin = Vector2(0.0f, 1.0f);
+    across->anchorMax = Vector2(1.0f, 1.0f);
+    across->sizeDelta = Vector2(-80.0f, 110.0f);
     line->AddComponent<Image>()->color = Color(0.55f, 0.12f, 0.10f, 0.85f);
     hud.noticePanel = line;
     hud.notice = MakeText(*line, "", 34, Color::white());

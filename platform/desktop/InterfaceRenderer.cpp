@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/desktop/Gl.h"
 #include "platform/desktop/TouchControls.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Dropdown.h"
@@ -34,6 +36,59 @@ ImVec2 Max(const Rect& r) { return ImVec2(r.x + r.width, r.y + r.height); }
 // Engine uv has v = 0 at the bottom of the picture; the top of a screen rectangle shows v max.
 ImVec2 UvTopLeft(const Rect& uv) { return ImVec2(uv.x, uv.y + uv.height); }
 ImVec2 UvBottomRight(const Rect& uv) { return ImVec2(uv.x + uv.width, uv.y); }
+
+// Run by the ImGui backend between its draw commands. Every vertex of the GUI lies at one depth,
+// so a depth range of zero width puts all of them on the world canvas's plane, tested against
+// the scene already in the depth buffer and leaving it as it is.
+void BeginWorldDepth(const ImDrawList*, const ImDrawCmd* cmd) {
+    const double depth = *static_cast<const float*>(cmd->UserCallbackData);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRange(depth, depth);
+}
+
+void EndWorldDepth(const ImDrawList*, const ImDrawCmd*) {
+    glDepthRange(0.0, 1.0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// The parts of `a` outside `b`: up to four rectangles.
+void Subtract(const Rect& a, const Rect& b, std::vector<Rect>& out) {
+    if (!a.Overlaps(b)) {
+        out.push_back(a);
+        return;
+    }
+    const float top = std::max(a.y, b.y), bottom = std::min(a.yMax(), b.yMax());
+    if (b.y > a.y) out.emplace_back(a.x, a.y, a.width, b.y - a.y);
+    if (b.yMax() < a.yMax()) out.emplace_back(a.x, b.yMax(), a.width, a.yMax() - b.yMax());
+    if (b.x > a.x) out.emplace_back(a.x, top, b.x - a.x, bottom - top);
+    if (b.xMax() < a.xMax()) out.emplace_back(b.xMax(), top, a.xMax() - b.xMax(), bottom - top);
+}
+
+// Where world canvases may show (GUI pixels): the main camera's view less the viewports of the
+// cameras drawn over it on the screen afterwards (the minimap's corner), whose depth is not the
+// main camera's.
+std::vector<Rect> WorldCanvasClips() {
+    const Camera* main = Camera::main();
+    if (!main || main->targetTexture) return {};
+    const float h = static_cast<float>(Camera::screenHeight());
+    auto gui = [h](const Rect& r) { return Rect(r.x, h - r.y - r.height, r.width, r.height); };
+    std::vector<Rect> clips{gui(main->pixelRect())};
+    bool after = false;
+    for (const Camera* c : Camera::allCameras()) {
+        if (c == main) {
+            after = true;
+            continue;
+        }
+        if (!after || c->targetTexture) continue;
+        std::vector<Rect> rest;
+        for (const Rect& r : clips) Subtract(r, gui(c->pixelRect()), rest);
+        clips = std::move(rest);
+    }
+    return clips;
+}
 
 }  // namespace
 
@@ -145,70 +200,98 @@ void InterfaceRenderer::DrawText(const Rect& rect, const std::string& text, floa
 
 void InterfaceRenderer::DrawWidgets(const std::vector<UIDrawItem>& items) {
     list_ = ImGui::GetBackgroundDrawList();
+    // The callbacks read their depth when the list is drawn, at the end of this frame: the
+    // storage must not move until then.
+    world_depths_.clear();
+    world_depths_.reserve(items.size());
+    float open_depth = -1.0f;
+    std::vector<Rect> clips;
+    for (const UIDrawItem& item : items) {
+        if (item.depth != open_depth) {
+            if (open_depth >= 0.0f) list_->AddCallback(EndWorldDepth, nullptr);
+            if (item.depth >= 0.0f) {
+                if (open_depth < 0.0f) clips = WorldCanvasClips();
+                world_depths_.push_back(item.depth);
+                list_->AddCallback(BeginWorldDepth, &world_depths_.back());
+            }
+            open_depth = item.depth;
+        }
+        if (item.depth < 0.0f) {
+            DrawItem(item);
+            continue;
+        }
+        for (const Rect& clip : clips) {
+            list_->PushClipRect(Min(clip), Max(clip), true);
+            DrawItem(item);
+            list_->PopClipRect();
+        }
+    }
+    if (open_depth >= 0.0f) list_->AddCallback(EndWorldDepth, nullptr);
+}
+
+void InterfaceRenderer::DrawItem(const UIDrawItem& item) {
     const Color frame(0.85f, 0.85f, 0.85f, 1.0f);
     const Color ink(0.2f, 0.2f, 0.2f, 1.0f);
-    for (const UIDrawItem& item : items) {
-        const Rect& r = item.rect;
-        switch (item.kind) {
-            case UIDrawKind::Image: DrawImageItem(item); break;
-            case UIDrawKind::Text: {
-                const auto* t = static_cast<const Text*>(item.widget);
-                DrawText(r, t->text, static_cast<float>(t->fontSize) * item.scale, static_cast<int>(t->alignment),
-                         item.color);
-                break;
-            }
-            case UIDrawKind::Slider: {
-                const auto* s = static_cast<const Slider*>(item.widget);
-                const float track_h = std::max(2.0f, r.height * 0.3f);
-                const Rect track(r.x, r.y + (r.height - track_h) * 0.5f, r.width, track_h);
-                list_->AddRectFilled(Min(track), Max(track), ToImColor(Color(0.3f, 0.3f, 0.3f, item.color.a)),
-                                     track_h * 0.5f);
-                const float x = r.x + r.width * s->normalizedValue();
-                list_->AddRectFilled(Min(track), ImVec2(x, track.y + track.height), ToImColor(item.color),
-                                     track_h * 0.5f);
-                list_->AddCircleFilled(ImVec2(x, r.y + r.height * 0.5f), r.height * 0.5f, ToImColor(frame));
-                break;
-            }
-            case UIDrawKind::Toggle:
-                list_->AddRectFilled(Min(r), Max(r), ToImColor(item.color));
-                list_->AddRect(Min(r), Max(r), ToImColor(ink), 0.0f, 0, std::max(1.0f, item.scale * 2.0f));
-                break;
-            case UIDrawKind::Dropdown: {
-                const auto* d = static_cast<const Dropdown*>(item.widget);
-                list_->AddRectFilled(Min(r), Max(r), ToImColor(item.color), 3.0f * item.scale);
-                list_->AddRect(Min(r), Max(r), ToImColor(ink), 3.0f * item.scale);
-                const float arrow = r.height * 0.25f;
-                const ImVec2 c(r.x + r.width - r.height * 0.5f, r.y + r.height * 0.5f);
-                list_->AddTriangleFilled(ImVec2(c.x - arrow, c.y - arrow * 0.5f), ImVec2(c.x + arrow, c.y - arrow * 0.5f),
-                                         ImVec2(c.x, c.y + arrow * 0.6f), ToImColor(ink));
-                if (!d->captionText)
-                    DrawText(Rect(r.x + r.height * 0.3f, r.y, r.width - r.height * 1.3f, r.height), d->shownText(),
-                             14.0f * item.scale, static_cast<int>(TextAnchor::MiddleLeft), ink);
-                break;
-            }
-            case UIDrawKind::DropdownItem: {
-                const Color back = item.selected ? Color(0.75f, 0.85f, 1.0f, 1.0f) : Color::white();
-                list_->AddRectFilled(Min(r), Max(r), ToImColor(back * item.color));
-                list_->AddRect(Min(r), Max(r), ToImColor(Color(0.6f, 0.6f, 0.6f, 1.0f)));
-                DrawText(Rect(r.x + r.height * 0.3f, r.y, r.width - r.height * 0.3f, r.height), item.text,
+    const Rect& r = item.rect;
+    switch (item.kind) {
+        case UIDrawKind::Image: DrawImageItem(item); break;
+        case UIDrawKind::Text: {
+            const auto* t = static_cast<const Text*>(item.widget);
+            DrawText(r, t->text, static_cast<float>(t->fontSize) * item.scale, static_cast<int>(t->alignment),
+                     item.color);
+            break;
+        }
+        case UIDrawKind::Slider: {
+            const auto* s = static_cast<const Slider*>(item.widget);
+            const float track_h = std::max(2.0f, r.height * 0.3f);
+            const Rect track(r.x, r.y + (r.height - track_h) * 0.5f, r.width, track_h);
+            list_->AddRectFilled(Min(track), Max(track), ToImColor(Color(0.3f, 0.3f, 0.3f, item.color.a)),
+                                 track_h * 0.5f);
+            const float x = r.x + r.width * s->normalizedValue();
+            list_->AddRectFilled(Min(track), ImVec2(x, track.y + track.height), ToImColor(item.color),
+                                 track_h * 0.5f);
+            list_->AddCircleFilled(ImVec2(x, r.y + r.height * 0.5f), r.height * 0.5f, ToImColor(frame));
+            break;
+        }
+        case UIDrawKind::Toggle:
+            list_->AddRectFilled(Min(r), Max(r), ToImColor(item.color));
+            list_->AddRect(Min(r), Max(r), ToImColor(ink), 0.0f, 0, std::max(1.0f, item.scale * 2.0f));
+            break;
+        case UIDrawKind::Dropdown: {
+            const auto* d = static_cast<const Dropdown*>(item.widget);
+            list_->AddRectFilled(Min(r), Max(r), ToImColor(item.color), 3.0f * item.scale);
+            list_->AddRect(Min(r), Max(r), ToImColor(ink), 3.0f * item.scale);
+            const float arrow = r.height * 0.25f;
+            const ImVec2 c(r.x + r.width - r.height * 0.5f, r.y + r.height * 0.5f);
+            list_->AddTriangleFilled(ImVec2(c.x - arrow, c.y - arrow * 0.5f), ImVec2(c.x + arrow, c.y - arrow * 0.5f),
+                                     ImVec2(c.x, c.y + arrow * 0.6f), ToImColor(ink));
+            if (!d->captionText)
+                DrawText(Rect(r.x + r.height * 0.3f, r.y, r.width - r.height * 1.3f, r.height), d->shownText(),
                          14.0f * item.scale, static_cast<int>(TextAnchor::MiddleLeft), ink);
-                break;
+            break;
+        }
+        case UIDrawKind::DropdownItem: {
+            const Color back = item.selected ? Color(0.75f, 0.85f, 1.0f, 1.0f) : Color::white();
+            list_->AddRectFilled(Min(r), Max(r), ToImColor(back * item.color));
+            list_->AddRect(Min(r), Max(r), ToImColor(Color(0.6f, 0.6f, 0.6f, 1.0f)));
+            DrawText(Rect(r.x + r.height * 0.3f, r.y, r.width - r.height * 0.3f, r.height), item.text,
+                     14.0f * item.scale, static_cast<int>(TextAnchor::MiddleLeft), ink);
+            break;
+        }
+        case UIDrawKind::ProgressBar: {
+            const auto* bar = static_cast<const ProgressBar*>(item.widget);
+            Rect body = r;
+            // The portrait sits in a square at the left unless an image widget shows it.
+            if (bar->portrait() && !bar->portraitImage) {
+                const Rect face(r.x, r.y, r.height, r.height);
+                DrawSprite(face, bar->portrait().get(), Color::white(), true);
+                body = Rect(r.x + r.height, r.y, std::max(0.0f, r.width - r.height), r.height);
             }
-            case UIDrawKind::ProgressBar: {
-                const auto* bar = static_cast<const ProgressBar*>(item.widget);
-                Rect body = r;
-                // The portrait sits in a square at the left unless an image widget shows it.
-                if (bar->portrait() && !bar->portraitImage) {
-                    const Rect face(r.x, r.y, r.height, r.height);
-                    DrawSprite(face, bar->portrait().get(), Color::white(), true);
-                    body = Rect(r.x + r.height, r.y, std::max(0.0f, r.width - r.height), r.height);
-                }
-                list_->AddRectFilled(Min(body), Max(body), ToImColor(bar->backgroundColor * item.color));
-                Rect fill = body;
-                fill.width *= bar->fraction();
-                if (fill.width > 0.0f) list_->AddRectFilled(Min(fill), Max(fill), ToImColor(bar->fillColor * item.color));
-                break;
-            }
+            list_->AddRectFilled(Min(body), Max(body), ToImColor(bar->backgroundColor * item.color));
+            Rect fill = body;
+            fill.width *= bar->fraction();
+            if (fill.width > 0.0f) list_->AddRectFilled(Min(fill), Max(fill), ToImColor(bar->fillColor * item.color));
+            break;
         }
     }
 }

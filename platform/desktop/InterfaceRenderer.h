@@ -18,7 +18,10 @@ struct UIDrawItem;
 
 // Everything goes into ImGui's background draw list in screen pixels, so that the overlays the
 // window opens with ImGui stay on top, and so that ImGui never takes the pointer from the game:
-// the UI system dispatches clicks itself from the input facade.
+// the UI system dispatches clicks itself from the input facade. Widgets of world-space canvases
+// (items with a depth) are drawn first, depth-tested against the scene the cameras left in the
+// depth buffer, at their canvas's depth, and only where the main camera's view shows (not under
+// a camera drawn over it, such as the minimap's corner).
 class InterfaceRenderer {
 public:
     // GL texture name for an engine texture (the white texture for null).
@@ -34,6 +37,7 @@ public:
     void DrawText(const Rect& rect, const std::string& text, float fontSize, int anchor, Color color);
 
 private:
+    void DrawItem(const UIDrawItem& item);
     void DrawSprite(const Rect& rect, const Sprite* sprite, Color color, bool preserveAspect);
     void DrawImageItem(const UIDrawItem& item);
     void DrawFilled(const Rect& rect, unsigned texture, const Rect& uv, Color color, int method, int origin,
@@ -42,4 +46,5 @@ private:
 
     TextureLookup textures_;
     ImDrawList* list_ = nullptr;
+    std::vector<float> world_depths_;   // read by the draw callbacks when the frame is drawn
 };

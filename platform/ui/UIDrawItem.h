@@ -25,8 +25,12 @@ struct UIDrawItem {
     Rect rect;
     // The widget's colour times the tint of the control whose target graphic it is.
     Color color = Color::white();
-    // Pixels per canvas unit (font sizes are in canvas units).
+    // Pixels per canvas unit (font sizes are in canvas units), times the vertical scale of the
+    // widget and of everything above it.
     float scale = 1.0f;
+    // On a world-space canvas: the window depth (0 near to 1 far) of its plane, against which the
+    // world's depth hides it; negative over the screen.
+    float depth = -1.0f;
     // DropdownItem only: the option index, its text, and whether it is the chosen one.
     int option = -1;
     std::string text;

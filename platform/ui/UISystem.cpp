@@ -2,6 +2,7 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/Debug.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/WorldCanvasPlacement.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ struct Node {
     const GameObject* obj;
     Rect gui;      // GUI pixels
     float scale;   // pixels per canvas unit
+    float depth;   // window depth of a world-space canvas's plane; < 0 over the screen
 };
 
 struct ListEntry {
@@ -54,16 +58,21 @@ struct Walk {
     bool listOpen = false;              // some shown dropdown is open (even with no options)
 };
 
+// Which canvases a walk takes: what is drawn takes the world-space ones too; what pointer presses
+// and clicks by name may reach takes only those over the screen.
+enum class WalkScope { Screen, ScreenAndWorld };
+
 class Walker {
 public:
-    explicit Walker(Vector2 screen) : screen_(screen) {}
+    Walker(Vector2 screen, WalkScope scope = WalkScope::Screen) : screen_(screen), scope_(scope) {}
 
     Walk Run() {
         Walk out;
         if (!Scene::HasCurrent()) return out;
-        std::vector<Canvas*> roots;
+        std::vector<Canvas*> roots, world;
         for (Canvas* c : Scene::Current().FindObjectsOfType<Canvas>())
-            if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+            if (c->enabled() && c->isRootCanvas()) (c->renderMode == RenderMode::WorldSpace ? world : roots).push_back(c);
+        if (scope_ == WalkScope::ScreenAndWorld) EmitWorld(world, out);
         std::stable_sort(roots.begin(), roots.end(),
                          [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
         for (Canvas* c : roots) {
@@ -72,12 +81,35 @@ public:
             Emit(c->gameObject(), local, Affine(), out);
         }
         for (const Node& n : out.nodes)
-            for (Dropdown* d : n.obj->GetComponents<Dropdown>())
-                if (d->enabled() && d->IsExpanded()) AddList(*d, n.gui, out);
+            if (n.depth < 0.0f)
+                for (Dropdown* d : n.obj->GetComponents<Dropdown>())
+                    if (d->enabled() && d->IsExpanded()) AddList(*d, n.gui, out);
         return out;
     }
 
 private:
+    // The main camera's world-space canvases, farthest first, before everything over the screen
+    // (they stand in the world, under the screen's widgets).
+    void EmitWorld(const std::vector<Canvas*>& canvases, Walk& out) {
+        const Camera* camera = Camera::main();
+        if (!camera || canvases.empty()) return;
+        std::vector<std::pair<const Canvas*, WorldCanvasPlacement>> placed;
+        for (const Canvas* c : canvases)
+            if (auto p = WorldCanvasPlacement::Of(*c, *camera, screen_.y)) placed.emplace_back(c, *p);
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto& a, const auto& b) { return a.second.distance > b.second.distance; });
+        for (const auto& [canvas, p] : placed) {
+            scale_ = p.pixelsPerUnit;
+            depth_ = p.depth;
+            // Canvas units from the lower-left corner of the placed rectangle.
+            Affine map;
+            map.offset = Vector2(p.rect.x / scale_, (screen_.y - p.rect.yMax()) / scale_);
+            const Rect local(0.0f, 0.0f, canvas->worldCanvasSize.x, canvas->worldCanvasSize.y);
+            Emit(canvas->gameObject(), local, map, out);
+        }
+        depth_ = -1.0f;
+    }
+
     Rect ToGui(const Rect& canvasRect, const Affine& map) const {
         const Vector2 a = map.Apply(canvasRect.position());
         const Vector2 b = map.Apply(canvasRect.position() + canvasRect.size());
@@ -87,7 +119,8 @@ private:
     }
 
     void Emit(const GameObject& obj, const Rect& local, const Affine& map, Walk& out) {
-        out.nodes.push_back({&obj, ToGui(local, map), scale_});
+        // Fonts scale with the widget: a panel growing into view grows its texts too.
+        out.nodes.push_back({&obj, ToGui(local, map), scale_ * std::abs(map.scale.y), depth_});
         for (Transform* child : obj.transform().children()) {
             const GameObject& g = child->gameObject();
             if (!g.activeSelf()) continue;
@@ -118,7 +151,9 @@ private:
     }
 
     Vector2 screen_;
+    WalkScope scope_;
     float scale_ = 1.0f;
+    float depth_ = -1.0f;
 };
 
 // Tint of each graphic that is the target graphic of a shown control.
@@ -163,7 +198,7 @@ Vector2 UISystem::ToGui(Vector2 p) const { return {p.x, screenSize().y - p.y}; }
 // --- drawing ---
 
 std::vector<UIDrawItem> UISystem::CollectDrawList() const {
-    const Walk walk = Walker(screenSize()).Run();
+    const Walk walk = Walker(screenSize(), WalkScope::ScreenAndWorld).Run();
     const auto tints = StateTints(walk);
     auto tint_of = [&tints](const Graphic* g) {
         auto it = tints.find(g);
@@ -178,6 +213,7 @@ std::vector<UIDrawItem> UISystem::CollectDrawList() const {
             item.widget = c;
             item.rect = n.gui;
             item.scale = n.scale;
+            item.depth = n.depth;
             if (auto* image = dynamic_cast<const Image*>(c)) {
                 item.kind = UIDrawKind::Image;
                 item.color = image->color * tint_of(image);
@@ -220,7 +256,7 @@ std::vector<UIDrawItem> UISystem::CollectDrawList() const {
 }
 
 std::optional<Rect> UISystem::ScreenRectOf(const GameObject& obj) const {
-    const Walk walk = Walker(screenSize()).Run();
+    const Walk walk = Walker(screenSize(), WalkScope::ScreenAndWorld).Run();
     if (const Node* n = FindNode(walk, obj)) return n->gui;
     return std::nullopt;
 }

@@ -84,10 +84,13 @@ public:
     bool IsPointerOverInterface() const { return IsPointerOverInterface(last_pointer_.position); }
 
     // --- drawing ---
-    // Every shown widget: root canvases in sorting order, widgets in hierarchy order (a parent
-    // before its children), an open dropdown's list last.
+    // Every shown widget: first the world-space canvases the main camera sees, farthest first,
+    // then the root canvases over the screen in sorting order; widgets in hierarchy order (a
+    // parent before its children), an open dropdown's list last. Pointer presses, ClickAt,
+    // ClickNamed and IsPointerOverUI never reach a world-space canvas.
     std::vector<UIDrawItem> CollectDrawList() const;
-    // A widget object's rectangle, when it is under a canvas (GUI pixels).
+    // A widget object's rectangle, when it is under a canvas that is drawn (GUI pixels); on a
+    // world-space canvas, where the main camera shows it this frame.
     std::optional<Rect> ScreenRectOf(const GameObject& obj) const;
     // The immediate-mode commands of the last finished frame, set in EndGUI (a system added after
     // this one reads the current frame's there). Each frame's GUI pass gets one pointer event:

@@ -70,3 +70,20 @@ TEST(UIDrawList, ItemsCarryTheirRectanglesKindsAndStateTints) {
 }
 
 }  // namespace
+
+TEST(UIDrawList, TextsScaleWithTheWidgetsAboveThem) {
+    // A panel growing into view (its transform scaled from 0 to 1) shows its texts at the same
+    // scale as its rectangle, never at full size over a small panel.
+    UiFixture f;
+    GameObject* canvas = f.MakeCanvas();
+    GameObject* panel = f.MakeImage(canvas, Rect(100, 100, 400, 200), "panel");
+    f.MakeAt(panel, Rect(100, 100, 400, 200), "label")->AddComponent<Text>()->text = "You won!";
+    for (float s : {0.0f, 0.25f, 1.0f}) {
+        SCOPED_TRACE(s);
+        panel->transform().SetLocalScale(Vector3(s, s, 1.0f));
+        const std::vector<UIDrawItem> items = f.ui.CollectDrawList();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_FLOAT_EQ(items[0].rect.height, 200.0f * s);
+        EXPECT_FLOAT_EQ(items[1].scale, s);
+    }
+}

@@ -32,15 +32,17 @@ int Count(const PixelImage& shot, int x0, int x1, int y0, int y1, F is) {
 }
 
 TEST(ArenaWindow, AMeleeEmptiesPartOfTheBarsAndAFireballFliesBetweenTheFighters) {
-    // Melee against cone, 7 s in: both bars on the top row, the opponent's partly emptied.
+    // Melee against cone, 7 s in: the player's bar on the top row, the opponent's under it,
+    // partly emptied. At this scale the bars run from x 280 to 1007, rows 23-50 and 77-103.
     const PixelImage melee = Shoot("melee", "player=Bee,enemy=Bulb,player_points=3/3/3,enemy_points=3/3/3,seed=3", 700);
     ASSERT_EQ(melee.width, 1280);
-    const int player_fill = Count(melee, 200, 620, 40, 100, IsPlayerFill);
-    const int enemy_fill = Count(melee, 660, 1080, 40, 100, IsEnemyFill);
+    const int player_fill = Count(melee, 285, 1000, 26, 48, IsPlayerFill);
+    const int enemy_fill = Count(melee, 285, 1000, 80, 101, IsEnemyFill);
     EXPECT_GT(player_fill, 1000);
     EXPECT_GT(enemy_fill, 1000);
-    const int full_bar = 300 * 27;   // about 307 × 27 pixels at this scale
+    const int full_bar = (1000 - 285) * (101 - 80);
     EXPECT_LT(enemy_fill, full_bar * 8 / 10);
+    EXPECT_EQ(Count(melee, 285, 1000, 26, 48, IsEnemyFill), 0) << "each bar on its own row";
 
     // Fireballs against melee: 0.6 s in, the first fireball is between the two.
     const PixelImage fire = Shoot("fireball", "player=Bat,enemy=Bee,seed=3", 60);
