@@ -303,6 +303,9 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
     if (!AdvertCardTakes(event)) input_->HandleEvent(event, imgui_->wantsMouse());
     switch (event.type) {
         case SDL_QUIT:
+        // A phone's system ends the app: the same clean close as the window's, which commits the
+        // settings store through the quitting callback.
+        case SDL_APP_TERMINATING:
             close_requested_ = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:

@@ -301,7 +301,9 @@ void InterfaceRenderer::DrawTouchControls(const TouchControls& controls) {
     };
     const Labelled buttons[] = {{&l.jump, TouchControls::Part::Jump, "Jump"},
                                 {&l.action, TouchControls::Part::Action, "Action"},
-                                {&l.fire, TouchControls::Part::Throw, "Ball"}};
+                                {&l.fire, TouchControls::Part::Throw, "Ball"},
+                                {&l.pause, TouchControls::Part::Pause, "II"},
+                                {&l.inventory, TouchControls::Part::Inventory, "E"}};
     for (const Labelled& b : buttons) {
         const ImVec2 bc(b.circle->center.x, b.circle->center.y);
         list_->AddCircleFilled(bc, b.circle->radius, controls.Held(b.part) ? pressed : fill, 40);
