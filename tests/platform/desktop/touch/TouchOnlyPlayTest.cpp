@@ -19,11 +19,8 @@
 #include "creatures/SpawnController.h"
 #include "economy/Bag.h"
 #include "motion/CharacterMotor.h"
-#include "platform/anim/AnimationSystem.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/TouchControls.h"
-#include "platform/render/VisibilitySystem.h"
-#include "platform/services/AdvertsSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "player/CharacterInputController.h"
@@ -41,11 +38,7 @@ class TouchOnly : public ::testing::Test {
 protected:
     TouchOnly() {
         PlayerAI::ResetShared();
-        w.engine.AddSystem(std::make_unique<AnimationSystem>());
-        w.engine.AddSystem(std::make_unique<VisibilitySystem>());
-        LocalAdvertSettings ads;
-        ads.presentation = AdPresentation::Instant;
-        w.engine.AddSystem(std::make_unique<AdvertsSystem>(ads));
+        w.AddPlaySystems();
         // As the window wires it: the fingers and the controls feed the engine's input system,
         // and a press in the look area over a widget goes to the widget.
         fingers.AttachTo(*w.input);

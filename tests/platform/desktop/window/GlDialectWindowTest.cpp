@@ -10,6 +10,7 @@
 #include "platform/desktop/GlDialect.h"
 #include "platform/desktop/ShaderProgram.h"
 #include "platform/desktop/ShaderSources.h"
+#include "tests/platform/desktop/AllSurfaceVariants.h"
 #include "tests/platform/desktop/TestWindowOptions.h"
 
 namespace {
@@ -30,17 +31,11 @@ TEST_P(GlDialectWindow, ContextIsTheKindAskedForAndEveryProgramBuilds) {
 
     // The renderer builds variants lazily, so a body that only one dialect accepts would show
     // first in a scene that happens to use it: build them all here.
-    for (int shading = 0; shading < 4; ++shading)
-        for (int bits = 0; bits < 8; ++bits) {
-            SurfaceVariant v;
-            v.shading = static_cast<shader_sources::Shading>(shading);
-            v.textured = (bits & 1) != 0;
-            v.cutout = (bits & 2) != 0;
-            v.fog = (bits & 4) != 0;
-            ShaderProgram p;
-            EXPECT_TRUE(p.Build(shader_sources::kSurfaceVertex, shader_sources::kSurfaceFragment, v.Defines()))
-                << GlDialectName(GetParam()) << ", variant " << v.key() << ":\n" << v.Defines() << p.error();
-        }
+    for (const SurfaceVariant& v : AllSurfaceVariants()) {
+        ShaderProgram p;
+        EXPECT_TRUE(p.Build(shader_sources::kSurfaceVertex, shader_sources::kSurfaceFragment, v.Defines()))
+            << GlDialectName(GetParam()) << ", variant " << v.key() << ":\n" << v.Defines() << p.error();
+    }
     ShaderProgram sky;
     EXPECT_TRUE(sky.Build(shader_sources::kSkyVertex, shader_sources::kSkyFragment)) << sky.error();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
