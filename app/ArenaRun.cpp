@@ -98,6 +98,7 @@ int RunArena(const Options& o) {
             WindowOptions wo;
             wo.title = "Blockwild arena";
             if (!o.screenshot.empty()) wo.fixedFrameSeconds = ArenaHarness::kFrameSeconds;
+            if (o.gles) wo.dialect = GlDialect::kEs;
             if (!window.Open(wo)) return Fail(1, "cannot open the window: " + window.error());
             // The HP bars are widgets: the window draws the canvases the UI system keeps.
             harness.engine().AddSystem(std::make_unique<UISystem>());

@@ -24,6 +24,7 @@ int ShowCannotStart(const Options& o, const std::string& message) {
     WindowOptions wo;
     // A bounded run (tests, screenshots) repeats frame for frame.
     if (o.frames) wo.fixedFrameSeconds = 0.01;
+    if (o.gles) wo.dialect = GlDialect::kEs;
     if (!window.Open(wo)) return 1;
     window.Attach(engine);
     window.SetTouchControlsShown([] { return false; });   // nothing to play

@@ -47,6 +47,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--continue") {
             o.continue_game = true;
         } else if (a == "--frames") {
@@ -110,6 +112,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (o.new_game && o.continue_game) r.error = "--new-game and --continue cannot go together";
     else if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs the window; drop --headless";
     else if (o.headless && o.window_size) r.error = "--window-size needs the window; drop --headless";
+    else if (o.headless && o.gles) r.error = "--gles needs the window; drop --headless";
     return r;
 }
 
@@ -133,5 +136,6 @@ const char* UsageText() {
            "                     once the world has loaded (summon, fight bots, catch, awards,\n"
            "                     revive, evolve, stats, pauses, saves; see README)\n"
            "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
+           "  --gles             draw with an OpenGL ES 3.0 context, as on a phone (window only)\n"
            "  --help             show this text\n";
 }

@@ -20,6 +20,7 @@ struct Options {
     std::string input;          // scripted input timeline
     // Window size in pixels (window only); absent: the window's default 1280 x 720.
     std::optional<std::pair<int, int>> window_size;
+    bool gles = false;          // ask for an OpenGL ES 3.0 context, as on a phone (window only)
     std::optional<int> new_game;   // world size 3, 4 or 5
     bool continue_game = false;
     std::string arena;          // --arena SETUP: harness fights instead of the game

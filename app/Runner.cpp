@@ -179,6 +179,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     if (!o.headless) {
         WindowOptions wo;
         if (!o.screenshot.empty()) wo.fixedFrameSeconds = kHeadlessFrameSeconds;
+        if (o.gles) wo.dialect = GlDialect::kEs;
         if (o.window_size) {
             wo.width = o.window_size->first;
             wo.height = o.window_size->second;

@@ -105,7 +105,10 @@ void DesktopInput::SetTouchSeen(bool seen) {
 void DesktopInput::HandleEvent(const SDL_Event& event, bool overlayHasMouse) {
     switch (event.type) {
         case SDL_FINGERDOWN: SetTouchSeen(true); break;
-        case SDL_KEYDOWN: SetTouchSeen(false); break;
+        case SDL_KEYDOWN:
+            // A phone's back button is a key too, but the phone still has no keyboard.
+            if (event.key.keysym.scancode != SDL_SCANCODE_AC_BACK) SetTouchSeen(false);
+            break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which != SDL_TOUCH_MOUSEID) SetTouchSeen(false);
             break;

@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Gl.h"
+#include "platform/desktop/GlDialect.h"
 #include "platform/desktop/ImGuiLayer.h"
 #include "platform/desktop/InterfaceRenderer.h"
 #include "platform/desktop/KeyMap.h"
@@ -68,10 +69,7 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     // Game controllers are optional: a machine without joystick support still gets a window.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    RequestGlContext(options_.dialect);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);   // nothing draws with stencil
@@ -91,15 +89,23 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     fullscreen_ = options_.fullscreen;
     gl_context_ = SDL_GL_CreateContext(window_);
     if (!gl_context_) {
-        error_ = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error_ = std::string("cannot create an ") + GlDialectName(options_.dialect) + " context: " + SDL_GetError();
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_context_);
     SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+    // A run that asked for ES (a phone's renderer checked on the desktop) must not quietly go on
+    // with whatever else the driver had.
+    if (CurrentGlDialect() != options_.dialect) {
+        error_ = std::string("asked for an ") + GlDialectName(options_.dialect) + " context and got \"" +
+                 reinterpret_cast<const char*>(glGetString(GL_VERSION)) + "\"";
+        Close();
+        return false;
+    }
 
     imgui_ = std::make_unique<ImGuiLayer>();
-    if (!imgui_->Init(window_, gl_context_)) {
+    if (!imgui_->Init(window_, gl_context_, ImGuiGlslVersion(options_.dialect))) {
         error_ = "cannot start Dear ImGui on the OpenGL context";
         Close();
         return false;
@@ -297,6 +303,9 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
     if (!AdvertCardTakes(event)) input_->HandleEvent(event, imgui_->wantsMouse());
     switch (event.type) {
         case SDL_QUIT:
+        // A phone's system ends the app: the same clean close as the window's, which commits the
+        // settings store through the quitting callback.
+        case SDL_APP_TERMINATING:
             close_requested_ = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:

@@ -1,4 +1,4 @@
-// DesktopWindow.h -- the game's window: SDL2, an OpenGL 3.3 context, Dear ImGui, the frame loop.
+// DesktopWindow.h -- the game's window: SDL2, an OpenGL 3.3 or ES 3.0 context, Dear ImGui, the frame loop.
 #pragma once
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
-bool ImGuiLayer::Init(SDL_Window* window, void* glContext) {
+bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const char* glslVersion) {
     if (ready_) return true;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -18,7 +18,7 @@ bool ImGuiLayer::Init(SDL_Window* window, void* glContext) {
         ImGui::DestroyContext();
         return false;
     }
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplOpenGL3_Init(glslVersion)) {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
         return false;

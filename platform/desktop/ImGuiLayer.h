@@ -12,7 +12,8 @@ public:
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
     // Precondition: the window's GL context is current.
-    bool Init(SDL_Window* window, void* glContext);
+    // `glslVersion`: the backend's shader version line for the context ("#version 300 es" on GLES).
+    bool Init(SDL_Window* window, void* glContext, const char* glslVersion = "#version 330 core");
     void Shutdown();
     bool ready() const { return ready_; }
 

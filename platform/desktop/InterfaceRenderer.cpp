@@ -40,16 +40,25 @@ ImVec2 UvBottomRight(const Rect& uv) { return ImVec2(uv.x + uv.width, uv.y); }
 // Run by the ImGui backend between its draw commands. Every vertex of the GUI lies at one depth,
 // so a depth range of zero width puts all of them on the world canvas's plane, tested against
 // the scene already in the depth buffer and leaving it as it is.
+// GLES 3.0 has only the float form of the depth range; OpenGL 3.3 core only the double one.
+void SetDepthRange(float near_depth, float far_depth) {
+#ifdef BLOCKWILD_GLES
+    glDepthRangef(near_depth, far_depth);
+#else
+    glDepthRange(near_depth, far_depth);
+#endif
+}
+
 void BeginWorldDepth(const ImDrawList*, const ImDrawCmd* cmd) {
-    const double depth = *static_cast<const float*>(cmd->UserCallbackData);
+    const float depth = *static_cast<const float*>(cmd->UserCallbackData);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glDepthRange(depth, depth);
+    SetDepthRange(depth, depth);
 }
 
 void EndWorldDepth(const ImDrawList*, const ImDrawCmd*) {
-    glDepthRange(0.0, 1.0);
+    SetDepthRange(0.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
@@ -384,7 +393,9 @@ void InterfaceRenderer::DrawTouchControls(const TouchControls& controls) {
     };
     const Labelled buttons[] = {{&l.jump, TouchControls::Part::Jump, "Jump"},
                                 {&l.action, TouchControls::Part::Action, "Action"},
-                                {&l.fire, TouchControls::Part::Throw, "Ball"}};
+                                {&l.fire, TouchControls::Part::Throw, "Ball"},
+                                {&l.pause, TouchControls::Part::Pause, "II"},
+                                {&l.inventory, TouchControls::Part::Inventory, "E"}};
     for (const Labelled& b : buttons) {
         const ImVec2 bc(b.circle->center.x, b.circle->center.y);
         list_->AddCircleFilled(bc, b.circle->radius, controls.Held(b.part) ? pressed : fill, 40);

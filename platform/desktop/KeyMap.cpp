@@ -14,6 +14,8 @@ KeyCode KeyCodeFromScancode(SDL_Scancode sc) {
         case SDL_SCANCODE_TAB: return KeyCode::Tab;
         case SDL_SCANCODE_RETURN: return KeyCode::Return;
         case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+        // A phone's back button: the pause panel, as Escape opens it.
+        case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
         case SDL_SCANCODE_SPACE: return KeyCode::Space;
         case SDL_SCANCODE_APOSTROPHE: return KeyCode::Quote;
         case SDL_SCANCODE_COMMA: return KeyCode::Comma;

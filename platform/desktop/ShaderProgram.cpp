@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "platform/desktop/Gl.h"
+#include "platform/desktop/GlDialect.h"
 
 namespace {
 
-constexpr const char* kVersionLine = "#version 330 core\n";
-
-GLuint Compile(GLenum type, std::string_view defines, std::string_view body, std::string& error) {
-    const std::string source = std::string(kVersionLine) + std::string(defines) + std::string(body);
+GLuint Compile(GLenum type, const char* prelude, std::string_view defines, std::string_view body, std::string& error) {
+    const std::string source = std::string(prelude) + std::string(defines) + std::string(body);
     GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -38,9 +37,10 @@ ShaderProgram::~ShaderProgram() {
 bool ShaderProgram::Build(std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines) {
     error_.clear();
     uniforms_.clear();
-    GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexBody, error_);
+    const char* prelude = ShaderPrelude(CurrentGlDialect());
+    GLuint vs = Compile(GL_VERTEX_SHADER, prelude, defines, vertexBody, error_);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragmentBody, error_);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, prelude, defines, fragmentBody, error_);
     if (!fs) {
         glDeleteShader(vs);
         return false;

@@ -12,9 +12,9 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Bodies are written without a #version line; the desktop prefixes "#version 330 core" (a
-    // GLES build would prefix "#version 300 es" and a precision). Attribute locations come from
-    // layout qualifiers. `defines` (lines of "#define NAME") follow the version line in both
+    // Bodies are written without a #version line; the prelude of the current context's dialect
+    // goes first ("#version 330 core", or "#version 300 es" and default precisions, see
+    // GlDialect.h). Attribute locations come from layout qualifiers. `defines` (lines of "#define NAME") follow the version line in both
     // stages, to pick a variant. False with error() set on a compile or link failure.
     bool Build(std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines = {});
     void Use() const;

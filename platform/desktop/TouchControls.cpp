@@ -19,6 +19,11 @@ void TouchControls::SetScreenSize(Vector2 pixels) {
     layout_.jump = {{w - 0.05f * s - button, h - 0.06f * s - button}, button};
     layout_.action = {{layout_.jump.center.x - 2.6f * button, h - 0.05f * s - button}, button};
     layout_.fire = {{layout_.jump.center.x, layout_.jump.center.y - 2.6f * button}, button};
+    // The top corners are the HUD's (bag, balls and energy on the left, the minimap on the right):
+    // pause and the inventory sit above the throw button instead.
+    const float small = 0.045f * s;
+    layout_.pause = {{layout_.fire.center.x, layout_.fire.center.y - button - 0.05f * s - small}, small};
+    layout_.inventory = {{layout_.pause.center.x - 2.5f * small, layout_.pause.center.y}, small};
 }
 
 void TouchControls::SetShown(bool shown) {
@@ -31,6 +36,8 @@ TouchControls::Part TouchControls::PartAt(Vector2 p) const {
     if (layout_.jump.Contains(p)) return Part::Jump;
     if (layout_.action.Contains(p)) return Part::Action;
     if (layout_.fire.Contains(p)) return Part::Throw;
+    if (layout_.pause.Contains(p)) return Part::Pause;
+    if (layout_.inventory.Contains(p)) return Part::Inventory;
     if (layout_.joystickZone.Contains(p)) return Part::Joystick;
     if (p.x >= screen_.x * 0.5f && p.x < screen_.x && p.y >= 0.0f && p.y < screen_.y) return Part::Look;
     return Part::None;
@@ -67,6 +74,8 @@ void TouchControls::Lift(const Pointer& pointer) {
     if (pointer.part == Part::Jump) tapped_jump_ = true;
     if (pointer.part == Part::Action) tapped_action_ = true;
     if (pointer.part == Part::Throw) tapped_fire_ = true;
+    if (pointer.part == Part::Pause) tapped_pause_ = true;
+    if (pointer.part == Part::Inventory) tapped_inventory_ = true;
 }
 
 bool TouchControls::PointerUp(int id, Vector2 p) {
@@ -107,9 +116,13 @@ void TouchControls::Sample(InputFrame& frame, float) {
     if (Held(Part::Jump)) frame.HoldButton("Jump");
     if (Held(Part::Action)) frame.HoldKey(KeyCode::Slash);
     if (Held(Part::Throw)) frame.HoldButton("Snareball");
+    if (Held(Part::Pause)) frame.HoldKey(KeyCode::Escape);
+    if (Held(Part::Inventory)) frame.HoldKey(KeyCode::E);
     if (tapped_jump_) frame.TapButton("Jump");
     if (tapped_action_) frame.TapKey(KeyCode::Slash);
     if (tapped_fire_) frame.TapButton("Snareball");
-    tapped_jump_ = tapped_action_ = tapped_fire_ = false;
+    if (tapped_pause_) frame.TapKey(KeyCode::Escape);
+    if (tapped_inventory_) frame.TapKey(KeyCode::E);
+    tapped_jump_ = tapped_action_ = tapped_fire_ = tapped_pause_ = tapped_inventory_ = false;
     for (auto& [id, ptr] : pointers_) ptr.fresh = false;
 }

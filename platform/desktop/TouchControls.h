@@ -11,10 +11,12 @@
 // until it lifts. The joystick (lower left) gives "Horizontal"/"Vertical" as the knob's offset
 // over its radius; dragging in the look area (the right half, off the buttons) gives
 // "Mouse X"/"Mouse Y"; the buttons (lower right) hold "Jump", the action key (code 47) and
-// "Snareball". While hidden the controls take no pointer and report nothing.
+// "Snareball"; the two small ones above them are the keys a phone lacks: pause (Escape) and
+// the block inventory (E). While hidden the controls take no pointer and report
+// nothing.
 class TouchControls : public InputSource {
 public:
-    enum class Part { None, Joystick, Look, Jump, Action, Throw };
+    enum class Part { None, Joystick, Look, Jump, Action, Throw, Pause, Inventory };
     struct Circle {
         Vector2 center;
         float radius = 0.0f;
@@ -24,6 +26,7 @@ public:
         Circle joystick;       // the knob's travel
         Circle joystickZone;   // where a press grabs the joystick
         Circle jump, action, fire;
+        Circle pause, inventory;
     };
 
     // Look speed: axis units per pixel dragged on a 720-pixel-high screen, scaled with the height
@@ -75,4 +78,6 @@ private:
     bool tapped_jump_ = false;  // pressed and released since the last Sample
     bool tapped_action_ = false;
     bool tapped_fire_ = false;
+    bool tapped_pause_ = false;
+    bool tapped_inventory_ = false;
 };

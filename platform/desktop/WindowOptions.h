@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/desktop/GlDialect.h"
+
 struct WindowOptions {
     std::string title = "Blockwild";
     int width = 1280;    // window size in screen pixels
@@ -19,4 +21,6 @@ struct WindowOptions {
     bool keepLastFrame = true;
     bool showFps = false;    // the F3 overlay, open from the start
     bool showHelp = false;   // the F1 overlay, open from the start
+    // The context asked for: OpenGL 3.3 core, or OpenGL ES 3.0 as on a phone.
+    GlDialect dialect = DefaultGlDialect();
 };

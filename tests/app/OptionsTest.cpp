@@ -38,6 +38,13 @@ TEST(Options, WindowSizeIsReadAsWidthByHeight) {
     EXPECT_EQ(*r.options.window_size, std::make_pair(720, 1280));
 }
 
+TEST(Options, GlesAsksForTheWindowsEsContext) {
+    EXPECT_FALSE(ParseOptions({}).options.gles);
+    const ParseResult r = ParseOptions({"--gles", "--frames", "5"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.gles);
+}
+
 TEST(Options, RejectsBadInputWithOneClearSentence) {
     struct Case { std::vector<std::string> args; std::string error; };
     const Case cases[] = {
@@ -55,6 +62,7 @@ TEST(Options, RejectsBadInputWithOneClearSentence) {
         {{"--window-size", "10x10"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"10x10\""},
         {{"--headless", "--window-size", "720x1280"}, "--window-size needs the window; drop --headless"},
         {{"--report", ""}, "--report needs a value"},
+        {{"--headless", "--gles"}, "--gles needs the window; drop --headless"},
         {{"--window-size", "720"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"720\""},
         {{"--window-size", "720x1280x"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"720x1280x\""},
         {{"--window-size", "100x100"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"100x100\""},

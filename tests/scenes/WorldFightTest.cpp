@@ -26,11 +26,7 @@ class WorldFight : public ::testing::Test {
 protected:
     WorldFight() {
         PlayerAI::ResetShared();
-        w.engine.AddSystem(std::make_unique<AnimationSystem>());
-        w.engine.AddSystem(std::make_unique<VisibilitySystem>());
-        LocalAdvertSettings ads;
-        ads.presentation = AdPresentation::Instant;
-        w.engine.AddSystem(std::make_unique<AdvertsSystem>(ads));
+        w.AddPlaySystems();
         Settings::SetInt("StartSize", 3);
         w.Load();
     }

@@ -7,11 +7,14 @@
 #include "worldgen/HudState.h"
 #include "creatures/UnreadableSave.h"
 #include "platform/core/Core.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/VisibilitySystem.h"
+#include "platform/services/AdvertsSystem.h"
 #include "platform/services/Random.h"
 #include "platform/services/Screen.h"
 #include "platform/store/ScopedSettings.h"
@@ -45,6 +48,15 @@ public:
         ResetStatics();
     }
 
+    // What creatures, fights and catches need besides: animation, visibility, and adverts that
+    // finish at once.
+    void AddPlaySystems() {
+        engine.AddSystem(std::make_unique<AnimationSystem>());
+        engine.AddSystem(std::make_unique<VisibilitySystem>());
+        LocalAdvertSettings ads;
+        ads.presentation = AdPresentation::Instant;
+        engine.AddSystem(std::make_unique<AdvertsSystem>(ads));
+    }
     void Load() { engine.LoadSceneNow(kModelsSceneName); }
     Scene& scene() { return *engine.scenes().active(); }
 

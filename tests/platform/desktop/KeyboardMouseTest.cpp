@@ -43,7 +43,7 @@ TEST(KeyMap, ScancodesGiveTheGamesKeyCodes) {
     };
     const std::vector<Case> cases = {
         {SDL_SCANCODE_E, KeyCode::E},          {SDL_SCANCODE_A, KeyCode::A},
-        {SDL_SCANCODE_Z, KeyCode::Z},          {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_Z, KeyCode::Z},          {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
         {SDL_SCANCODE_SLASH, KeyCode::Slash},  {SDL_SCANCODE_SPACE, KeyCode::Space},
         {SDL_SCANCODE_1, KeyCode::Alpha1},     {SDL_SCANCODE_0, KeyCode::Alpha0},
         {SDL_SCANCODE_UP, KeyCode::UpArrow},   {SDL_SCANCODE_F11, KeyCode::F11},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/ShaderSources.h"
+#include "tests/platform/desktop/AllSurfaceVariants.h"
 
 namespace {
 
@@ -13,22 +14,16 @@ using shader_sources::SurfaceVariant;
 TEST(SurfaceVariant, EachCombinationHasItsOwnKeyAndDefines) {
     std::set<int> keys;
     std::set<std::string> defines;
-    for (int shading = 0; shading < 4; ++shading)
-        for (int bits = 0; bits < 8; ++bits) {
-            SurfaceVariant v;
-            v.shading = static_cast<shader_sources::Shading>(shading);
-            v.textured = (bits & 1) != 0;
-            v.cutout = (bits & 2) != 0;
-            v.fog = (bits & 4) != 0;
-            EXPECT_GE(v.key(), 0);
-            EXPECT_LT(v.key(), SurfaceVariant::kCount);
-            keys.insert(v.key());
-            const std::string d = v.Defines();
-            defines.insert(d);
-            EXPECT_EQ(d.find("#define TEXTURED") != std::string::npos, v.textured);
-            EXPECT_EQ(d.find("#define CUTOUT") != std::string::npos, v.cutout);
-            EXPECT_EQ(d.find("#define FOG") != std::string::npos, v.fog);
-        }
+    for (const SurfaceVariant& v : AllSurfaceVariants()) {
+        EXPECT_GE(v.key(), 0);
+        EXPECT_LT(v.key(), SurfaceVariant::kCount);
+        keys.insert(v.key());
+        const std::string d = v.Defines();
+        defines.insert(d);
+        EXPECT_EQ(d.find("#define TEXTURED") != std::string::npos, v.textured);
+        EXPECT_EQ(d.find("#define CUTOUT") != std::string::npos, v.cutout);
+        EXPECT_EQ(d.find("#define FOG") != std::string::npos, v.fog);
+    }
     EXPECT_EQ(keys.size(), 32u);      // no two variants share a program slot
     EXPECT_EQ(defines.size(), 32u);
     SurfaceVariant voxel;

@@ -1,6 +1,7 @@
 // TouchControlsTest.cpp -- the on-screen joystick, look area and buttons, with mouse or finger.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,28 @@ TEST_F(TouchControlsTest, ButtonsHoldAndTapTheirButtonsAndKeys) {
     EXPECT_TRUE(Sample().tapped_buttons.empty());   // reported once
 }
 
+TEST_F(TouchControlsTest, CornerButtonsAreThePhonesMissingKeys) {
+    struct Case { const TouchControls::Circle* button; KeyCode key; };
+    const Case cases[] = {{&l().pause, KeyCode::Escape}, {&l().inventory, KeyCode::E}};
+    for (const Case& c : cases) {
+        const int key = static_cast<int>(c.key);
+        // A tap between two frames is a key tap.
+        ASSERT_TRUE(controls.PointerDown(1, c.button->center));
+        ASSERT_TRUE(controls.PointerUp(1, c.button->center));
+        InputFrame f = Sample();
+        EXPECT_TRUE(f.tapped_keys.test(key)) << key;
+        EXPECT_FALSE(f.held_keys.test(key)) << key;
+        EXPECT_FALSE(Sample().tapped_keys.test(key)) << "reported once";
+        // Held across a frame: the key is held, and lifting ends it without a second press.
+        ASSERT_TRUE(controls.PointerDown(2, c.button->center));
+        EXPECT_TRUE(Sample().held_keys.test(key)) << key;
+        controls.PointerUp(2, c.button->center);
+        f = Sample();
+        EXPECT_FALSE(f.held_keys.test(key));
+        EXPECT_FALSE(f.tapped_keys.test(key));
+    }
+}
+
 TEST_F(TouchControlsTest, ButtonHeldAcrossFramesEndsWithoutASecondPress) {
     InputSystem system;
     TouchControls* c = system.AddSource(std::make_unique<TouchControls>());
@@ -117,15 +140,24 @@ TEST_F(TouchControlsTest, HiddenControlsTakeNothingAndLetGo) {
 TEST_F(TouchControlsTest, LayoutStaysOnScreenInPortraitAndLandscape) {
     for (Vector2 size : {Vector2(1280, 720), Vector2(720, 1280), Vector2(320, 180)}) {
         controls.SetScreenSize(size);
-        for (const TouchControls::Circle& c : {l().joystick, l().jump, l().action, l().fire}) {
+        for (const TouchControls::Circle& c : {l().joystick, l().jump, l().action, l().fire, l().pause, l().inventory}) {
             EXPECT_GE(c.center.x - c.radius, 0.0f) << size.x << "x" << size.y;
             EXPECT_LE(c.center.x + c.radius, size.x) << size.x << "x" << size.y;
             EXPECT_GE(c.center.y - c.radius, 0.0f) << size.x << "x" << size.y;
             EXPECT_LE(c.center.y + c.radius, size.y) << size.x << "x" << size.y;
         }
-        // No two buttons overlap, so a press never lands on two.
-        EXPECT_GT((l().jump.center - l().action.center).magnitude(), l().jump.radius + l().action.radius);
-        EXPECT_GT((l().jump.center - l().fire.center).magnitude(), l().jump.radius + l().fire.radius);
+        // No two buttons overlap (nor the joystick's zone), so a press never lands on two.
+        const TouchControls::Circle all[] = {l().joystickZone, l().jump, l().action, l().fire, l().pause, l().inventory};
+        for (size_t i = 0; i < std::size(all); ++i)
+            for (size_t j = i + 1; j < std::size(all); ++j)
+                EXPECT_GT((all[i].center - all[j].center).magnitude(), all[i].radius + all[j].radius)
+                    << size.x << "x" << size.y << ", controls " << i << " and " << j;
+        // The HUD's top corners (bag, balls and energy; the minimap, down to a third of the height
+        // on a landscape screen) stay free.
+        for (const TouchControls::Circle& c : {l().pause, l().inventory}) {
+            EXPECT_GT(c.center.x - c.radius, size.x * 0.5f) << size.x << "x" << size.y;
+            EXPECT_GT(c.center.y - c.radius, size.y * 0.35f) << size.x << "x" << size.y;
+        }
     }
 }
 
