@@ -1,0 +1,18 @@
+// GameSound.cpp -- from a sound's name to its clip and the audio service.
+#include "audio/GameSound.h"
+
+#include "audio/SoundBank.h"
+#include "platform/audio/Audio.h"
+
+void GameSound::At(Sfx s, Vector3 position, float gain) { Audio::PlayAt(SoundBank::Get().clip(s), position, gain); }
+
+void GameSound::Ui(Sfx s, float gain) { Audio::PlayUi(SoundBank::Get().clip(s), gain); }
+
+void GameSound::Cry(int speciesIndex, Vector3 position) { At(CryOf(speciesIndex), position); }
+
+void GameSound::Music(Sfx loop) {
+    const bool is_loop = loop == Sfx::MusicWorld || loop == Sfx::MusicFight;
+    Audio::SetMusic(is_loop ? &SoundBank::Get().clip(loop) : nullptr);
+}
+
+void GameSound::InstallClick() { Audio::SetClickClip(&SoundBank::Get().clip(Sfx::Click)); }
