@@ -47,6 +47,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--mute") {
+            o.mute = true;
         } else if (a == "--continue") {
             o.continue_game = true;
         } else if (a == "--frames") {
@@ -133,5 +135,6 @@ const char* UsageText() {
            "                     once the world has loaded (summon, fight bots, catch, awards,\n"
            "                     revive, evolve, stats, pauses, saves; see README)\n"
            "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
+           "  --mute             play no sound (the report still lists the sounds the game made)\n"
            "  --help             show this text\n";
 }

@@ -8,7 +8,9 @@ void GameSound::At(Sfx s, Vector3 position, float gain) { Audio::PlayAt(SoundBan
 
 void GameSound::Ui(Sfx s, float gain) { Audio::PlayUi(SoundBank::Get().clip(s), gain); }
 
-void GameSound::Cry(int speciesIndex, Vector3 position) { At(CryOf(speciesIndex), position); }
+void GameSound::Cry(int speciesIndex, Vector3 position) {
+    if (speciesIndex >= 0 && speciesIndex < kCrySpecies) At(CryOf(speciesIndex), position);
+}
 
 void GameSound::Music(Sfx loop) {
     const bool is_loop = loop == Sfx::MusicWorld || loop == Sfx::MusicFight;

@@ -11,7 +11,7 @@ public:
     static void At(Sfx s, Vector3 position, float gain = 1.0f);
     // On the interface: centred, heard while paused.
     static void Ui(Sfx s, float gain = 1.0f);
-    // The cry of species index 0 to 8 at a world position.
+    // The cry of species index 0 to 8 at a world position; any other index is silent.
     static void Cry(int speciesIndex, Vector3 position);
     // The world or the fight loop; anything else stops the music.
     static void Music(Sfx loop);

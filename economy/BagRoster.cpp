@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "audio/GameSound.h"
 #include "creatures/Serial.h"
 #include "economy/Boxes.h"
 #include "player/Builder.h"
@@ -264,10 +265,12 @@ void Bag::OnValueChange(bool on) {
 }
 
 void Bag::OPENGM(GameObject* object) {
+    if (object && !object->activeSelf()) GameSound::Ui(Sfx::PanelOpen);
     if (object) object->SetActive(true);
 }
 
 void Bag::Close(GameObject* object) {
+    if (object && object->activeSelf()) GameSound::Ui(Sfx::PanelClose);
     if (object) object->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -369,6 +370,7 @@ void UISystem::ProcessPointer(const PointerSample& now) {
 bool UISystem::Click(Button& button) {
     const Walk walk = Walker(screenSize()).Run();
     if (!FindNode(walk, button.gameObject()) || !button.enabled() || !button.IsInteractable()) return false;
+    Audio::PlayClick();
     button.onClick.Invoke();
     return true;
 }
