@@ -61,7 +61,7 @@ TEST(PlayerSounds, WalkPlaysTheGroundsFootstepsAtTheStepRhythm) {
         EXPECT_EQ(static_cast<int>(steps.size()), static_cast<int>(walked / StepCadence::kStride));
         // At full speed (6 units a second) a stride of 2 takes 1/3 s; each step falls on a physics
         // step of 0.02 s, so the gaps are 16 or 17 of them.
-        for (size_t i = 3; i + 1 < steps.size() - 1; ++i) {
+        for (size_t i = 3; i + 2 < steps.size(); ++i) {
             const double gap = steps[i + 1]->time - steps[i]->time;
             EXPECT_NEAR(gap, 1.0 / 3.0, 0.021) << "between steps " << i << " and " << i + 1;
         }
