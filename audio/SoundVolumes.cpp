@@ -49,6 +49,18 @@ void SoundVolumes::Set(VolumeKind kind, float value) {
     Apply(kind, v);
 }
 
+SoundVolumes::Kept SoundVolumes::Keep() {
+    Kept kept;
+    for (VolumeKind k : {VolumeKind::Master, VolumeKind::Effects, VolumeKind::Music})
+        if (Settings::HasKey(KeyOf(k))) kept[static_cast<size_t>(k)] = Get(k);
+    return kept;
+}
+
+void SoundVolumes::Restore(const Kept& kept) {
+    for (VolumeKind k : {VolumeKind::Master, VolumeKind::Effects, VolumeKind::Music})
+        if (const auto& v = kept[static_cast<size_t>(k)]) Settings::SetFloat(KeyOf(k), *v);
+}
+
 void SoundVolumes::ApplyStored() {
     for (VolumeKind k : {VolumeKind::Master, VolumeKind::Effects, VolumeKind::Music}) Apply(k, Get(k));
 }

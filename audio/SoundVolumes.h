@@ -1,6 +1,9 @@
 // SoundVolumes.h -- the three volumes kept in the settings store and handed to the audio service.
 #pragma once
 
+#include <array>
+#include <optional>
+
 enum class VolumeKind { Master, Effects, Music };
 
 class SoundVolumes {
@@ -21,4 +24,10 @@ public:
     static void Set(VolumeKind kind, float value);
     // Applies all three stored volumes to the audio service (start of a scene).
     static void ApplyStored();
+
+    // The volumes as stored (absent ones empty), for a wipe of the store to put back: they are
+    // the player's preference, not the game's progress.
+    using Kept = std::array<std::optional<float>, 3>;
+    static Kept Keep();
+    static void Restore(const Kept& kept);
 };
