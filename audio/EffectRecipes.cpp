@@ -1,6 +1,7 @@
 // EffectRecipes.cpp -- footsteps, blocks, moves, catching, battle, rewards and interface sounds.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "audio/SoundRecipes.h"
 #include "platform/audio/Synth.h"
@@ -37,6 +38,21 @@ Buffer Noise(float length, float attack, float centre, float q, uint32_t seed, f
 Buffer Finish(Buffer b, float peak = 0.8f) {
     Synth::Normalise(b, peak);
     return b;
+}
+
+// A body of band-passed noise under one tone: thuds, hits and the fireball's roar.
+Buffer NoiseUnderTone(Buffer noise, const Tone& tone, float peak) {
+    Synth::AddTone(noise, tone);
+    return Finish(std::move(noise), peak);
+}
+
+// A tone through a low-pass with a burst of noise over it: the jump, the cone's blast.
+Buffer ToneUnderNoise(const Tone& tone, float lowPassHz, const Buffer& noise, float peak) {
+    Buffer b;
+    Synth::AddTone(b, tone);
+    Synth::LowPass(b, lowPassHz);
+    Synth::MixInto(b, noise);
+    return Finish(std::move(b), peak);
 }
 
 // Footsteps: a short thump for the heel and a filtered scuff whose colour is the ground's.
@@ -123,18 +139,12 @@ std::vector<float> Effect(Sfx s) {
     case Sfx::PlaceWood: return Place(kWood);
     case Sfx::PlacePlant: return Place(kPlant);
     case Sfx::PlaceGlass: return Glass(false);
-    case Sfx::Jump: {
-        Buffer b;
-        Synth::AddTone(b, Osc(Wave::Square, 220.0f, 520.0f, 0.0f, Envelope{0.005f, 0.03f, 0.1f}, 0.25f));
-        Synth::LowPass(b, 2500.0f);
-        Synth::MixInto(b, Noise(0.08f, 0.005f, 1500.0f, 0.6f, 201, 0.4f));
-        return Finish(b, 0.5f);
-    }
-    case Sfx::Land: {
-        Buffer b = Noise(0.15f, 0.002f, 500.0f, 0.7f, 202);
-        Synth::AddTone(b, Osc(Wave::Sine, 110.0f, 55.0f, 0.0f, Envelope{0.002f, 0.0f, 0.14f}, 0.8f));
-        return Finish(b, 0.6f);
-    }
+    case Sfx::Jump:
+        return ToneUnderNoise(Osc(Wave::Square, 220.0f, 520.0f, 0.0f, Envelope{0.005f, 0.03f, 0.1f}, 0.25f), 2500.0f,
+                              Noise(0.08f, 0.005f, 1500.0f, 0.6f, 201, 0.4f), 0.5f);
+    case Sfx::Land:
+        return NoiseUnderTone(Noise(0.15f, 0.002f, 500.0f, 0.7f, 202),
+                              Osc(Wave::Sine, 110.0f, 55.0f, 0.0f, Envelope{0.002f, 0.0f, 0.14f}, 0.8f), 0.6f);
     case Sfx::Splash: {
         Buffer b = Noise(0.5f, 0.01f, 1800.0f, 0.5f, 203);
         for (int i = 0; i < 5; ++i)
@@ -158,28 +168,18 @@ std::vector<float> Effect(Sfx s) {
     }
     case Sfx::CatchSuccess: return Arpeggio({72, 76, 79, 84}, 0.09f, 0.45f, Wave::Triangle, 0.5f);
     case Sfx::CatchFailure: return Arpeggio({67, 63, 60}, 0.14f, 0.35f, Wave::Square, 0.2f);
-    case Sfx::HitMelee: {
-        Buffer b = Noise(0.12f, 0.001f, 900.0f, 1.0f, 401);
-        Synth::AddTone(b, Osc(Wave::Sine, 180.0f, 70.0f, 0.0f, Envelope{0.001f, 0.0f, 0.12f}, 0.9f));
-        return Finish(b, 0.75f);
-    }
-    case Sfx::HitArea: {
-        Buffer b = Noise(0.4f, 0.005f, 400.0f, 0.6f, 402);
-        Synth::AddTone(b, Osc(Wave::Sine, 90.0f, 40.0f, 0.0f, Envelope{0.004f, 0.05f, 0.3f}, 0.9f));
-        return Finish(b, 0.8f);
-    }
-    case Sfx::HitCone: {
-        Buffer b;
-        Synth::AddTone(b, Osc(Wave::Saw, 300.0f, 150.0f, 0.0f, Envelope{0.003f, 0.04f, 0.15f}, 0.3f));
-        Synth::LowPass(b, 1800.0f);
-        Synth::MixInto(b, Noise(0.2f, 0.003f, 2500.0f, 0.8f, 403, 0.6f));
-        return Finish(b, 0.7f);
-    }
-    case Sfx::FireballCast: {
-        Buffer b = Noise(0.45f, 0.15f, 800.0f, 0.8f, 404);
-        Synth::AddTone(b, Osc(Wave::Sine, 200.0f, 600.0f, 0.0f, Envelope{0.1f, 0.1f, 0.25f}, 0.4f));
-        return Finish(b, 0.6f);
-    }
+    case Sfx::HitMelee:
+        return NoiseUnderTone(Noise(0.12f, 0.001f, 900.0f, 1.0f, 401),
+                              Osc(Wave::Sine, 180.0f, 70.0f, 0.0f, Envelope{0.001f, 0.0f, 0.12f}, 0.9f), 0.75f);
+    case Sfx::HitArea:
+        return NoiseUnderTone(Noise(0.4f, 0.005f, 400.0f, 0.6f, 402),
+                              Osc(Wave::Sine, 90.0f, 40.0f, 0.0f, Envelope{0.004f, 0.05f, 0.3f}, 0.9f), 0.8f);
+    case Sfx::HitCone:
+        return ToneUnderNoise(Osc(Wave::Saw, 300.0f, 150.0f, 0.0f, Envelope{0.003f, 0.04f, 0.15f}, 0.3f), 1800.0f,
+                              Noise(0.2f, 0.003f, 2500.0f, 0.8f, 403, 0.6f), 0.7f);
+    case Sfx::FireballCast:
+        return NoiseUnderTone(Noise(0.45f, 0.15f, 800.0f, 0.8f, 404),
+                              Osc(Wave::Sine, 200.0f, 600.0f, 0.0f, Envelope{0.1f, 0.1f, 0.25f}, 0.4f), 0.6f);
     case Sfx::FireballBlast: {
         Buffer b = Noise(0.7f, 0.002f, 300.0f, 0.5f, 405);
         Synth::MixInto(b, Noise(0.3f, 0.001f, 1500.0f, 0.7f, 406, 0.6f));
