@@ -33,6 +33,8 @@ TEST(AudioRun, ReportNamesTheSoundsTheMusicAndTheMute) {
     EXPECT_TRUE(r.at("audio_muted").get<bool>());
     EXPECT_FALSE(r.at("audio_output").get<bool>()) << "headless: nothing pulls the mix";
     EXPECT_EQ(r.at("music").get<std::string>(), "music_world");
+    EXPECT_EQ(r.at("audio_volumes").get<std::vector<double>>(), (std::vector<double>{1.0, 0.8f, 0.5}))
+        << "the defaults: nothing stored";
     EXPECT_GT(r.at("audio_synth_ms").get<double>(), 0.0);
     const nlohmann::json& played = r.at("sounds_played");
     EXPECT_EQ(played.at("loading_done").get<int>(), 1);
