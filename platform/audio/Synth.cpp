@@ -2,6 +2,7 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Synth {
@@ -9,6 +10,7 @@ namespace Synth {
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
+constexpr float kInvRate = 1.0f / kRate;
 
 // xorshift32: the noise of a tone repeats for its seed.
 float NextNoise(uint32_t& state) {
@@ -18,9 +20,33 @@ float NextNoise(uint32_t& state) {
     return static_cast<float>(state) * (2.0f / 4294967295.0f) - 1.0f;
 }
 
+// One period of sine in a table, read with linear interpolation (error below 1e-6): the music's
+// millions of samples would spend most of their time in std::sin.
+constexpr size_t kSineSize = 4096;
+
+const std::array<float, kSineSize + 1>& SineTable() {
+    static const std::array<float, kSineSize + 1> table = [] {
+        std::array<float, kSineSize + 1> t{};
+        for (size_t i = 0; i <= kSineSize; ++i)
+            t[i] = static_cast<float>(std::sin(6.283185307179586 * static_cast<double>(i) / kSineSize));
+        return t;
+    }();
+    return table;
+}
+
+float Sine(float phase) {
+    const float x = phase * static_cast<float>(kSineSize);
+    const size_t i = std::min(static_cast<size_t>(x), kSineSize - 1);
+    const float f = x - static_cast<float>(i);
+    const auto& t = SineTable();
+    return t[i] + (t[i + 1] - t[i]) * f;
+}
+
+float Fraction(float x) { return x - std::floor(x); }
+
 float Oscillator(Wave wave, float phase, float duty) {
     switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
+    case Wave::Sine: return Sine(phase);
     case Wave::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
     case Wave::Square: return phase < duty ? 1.0f : -1.0f;
     case Wave::Saw: return 2.0f * phase - 1.0f;
@@ -31,17 +57,6 @@ float Oscillator(Wave wave, float phase, float duty) {
 
 }  // namespace
 
-float Envelope::At(float t) const {
-    if (t < 0.0f) return 0.0f;
-    if (t < attack) return t / attack;
-    t -= attack;
-    if (t < hold) return 1.0f;
-    t -= hold;
-    if (t >= release) return 0.0f;
-    const float x = 1.0f - t / release;
-    return x * x;
-}
-
 void AddTone(std::vector<float>& buffer, const Tone& tone, bool wrap) {
     const size_t first = static_cast<size_t>(std::max(0.0f, tone.start) * kRate);
     const size_t count = static_cast<size_t>(tone.envelope.length() * kRate);
@@ -49,19 +64,34 @@ void AddTone(std::vector<float>& buffer, const Tone& tone, bool wrap) {
     if (!wrap && buffer.size() < first + count) buffer.resize(first + count, 0.0f);
     const float f0 = tone.frequency;
     const float f1 = tone.endFrequency > 0.0f ? tone.endFrequency : f0;
-    const float glide = std::log(f1 / f0);
-    const float length = static_cast<float>(count);
+    // The exponential glide as one ratio per sample, in double so that a long note ends on pitch.
+    const double ratio = std::exp(std::log(static_cast<double>(f1) / f0) / static_cast<double>(count));
+    double glided = f0;
     uint32_t noise = tone.seed ? tone.seed : 1;
     float phase = 0.0f;
-    for (size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        float f = f0 * std::exp(glide * static_cast<float>(i) / length);
-        if (tone.vibratoDepth > 0.0f) f *= 1.0f + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
+    // The envelope in samples: a linear rise, the hold, then (1 - x)^2 over the release.
+    const size_t rise = static_cast<size_t>(tone.envelope.attack * kRate);
+    const size_t fall_from = rise + static_cast<size_t>(tone.envelope.hold * kRate);
+    const float rise_step = rise > 0 ? 1.0f / static_cast<float>(rise) : 1.0f;
+    const float fall_step = 1.0f / std::max(1.0f, tone.envelope.release * kRate);
+    size_t at = wrap ? first % buffer.size() : first;
+    for (size_t i = 0; i < count; ++i, glided *= ratio) {
+        float f = static_cast<float>(glided);
+        if (tone.vibratoDepth > 0.0f)
+            f *= 1.0f + tone.vibratoDepth * Sine(Fraction(tone.vibratoHz * static_cast<float>(i) * kInvRate));
+        float level = 1.0f;
+        if (i < rise) {
+            level = static_cast<float>(i) * rise_step;
+        } else if (i >= fall_from) {
+            const float x = 1.0f - static_cast<float>(i - fall_from) * fall_step;
+            level = x > 0.0f ? x * x : 0.0f;
+        }
         const float s = tone.wave == Wave::Noise ? NextNoise(noise) : Oscillator(tone.wave, phase, tone.duty);
-        phase += f / kRate;
-        phase -= std::floor(phase);
-        const size_t at = wrap ? (first + i) % buffer.size() : first + i;
-        buffer[at] += s * tone.gain * tone.envelope.At(t);
+        // Below the sample rate a step is less than one period: one subtraction keeps [0, 1).
+        phase += f * kInvRate;
+        if (phase >= 1.0f) phase -= 1.0f;
+        buffer[at] += s * tone.gain * level;
+        if (++at == buffer.size()) at = 0;   // only a wrapped tone reaches the end of the buffer
     }
 }
 

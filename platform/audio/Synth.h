@@ -18,7 +18,6 @@ struct Envelope {
     float hold = 0.0f;
     float release = 0.2f;
     float length() const { return attack + hold + release; }
-    float At(float t) const;
 };
 
 struct Tone {
