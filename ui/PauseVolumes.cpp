@@ -30,16 +30,16 @@ Row MakeRow(GameObject& panel, const std::string& label, VolumeKind kind, float 
     GameObject* caption = WidgetBuild::MakeWidget(panel, label + " Label", kCentre, Vector2(0.0f, y + 45.0f),
                                                   Vector2(400.0f, 40.0f));
     WidgetBuild::MakeText(*caption, label, kFont, Color::white());
-    GameObject* track = WidgetBuild::MakeWidget(panel, label + " Volume", kCentre, Vector2(-40.0f, y),
-                                                Vector2(320.0f, 36.0f));
+    GameObject* track = WidgetBuild::MakeWidget(panel, label + " Volume", kCentre, Vector2(-60.0f, y),
+                                                Vector2(300.0f, 36.0f));
     track->AddComponent<Image>()->color = Color(0.6f, 0.6f, 0.6f, 1.0f);
     Slider* s = track->AddComponent<Slider>();
     s->SetMinValue(0.0f);
     s->SetMaxValue(100.0f);
     s->SetWholeNumbers(true);
     s->SetValueWithoutNotify(SoundVolumes::Get(kind) * 100.0f);
-    GameObject* shown = WidgetBuild::MakeWidget(panel, label + " Volume Value", kCentre, Vector2(180.0f, y),
-                                                Vector2(110.0f, 40.0f));
+    GameObject* shown = WidgetBuild::MakeWidget(panel, label + " Volume Value", kCentre, Vector2(175.0f, y),
+                                                Vector2(120.0f, 40.0f));
     Text* value = WidgetBuild::MakeText(*shown, Percent(s->value()), kFont, Color::white());
     s->onValueChanged.AddListener([kind, text = Ref<Text>(value)](float v) {
         SoundVolumes::Set(kind, v / 100.0f);
@@ -52,15 +52,16 @@ Row MakeRow(GameObject& panel, const std::string& label, VolumeKind kind, float 
 
 PauseVolumes PauseVolumes::Build(GameObject& pausePanel) {
     PauseVolumes p;
-    // The pause panel is 640 wide and centred: this one sits right of it with a small gap.
-    p.panel = WidgetBuild::MakeWidget(pausePanel, "Sound Panel", kCentre, Vector2(620.0f, 0.0f), Vector2(520.0f, 700.0f));
+    // The pause panel is 640 x 700 and centred: this one sits right of it with a small gap, its
+    // foot level with the pause panel's and its top below the minimap in the top-right corner.
+    p.panel = WidgetBuild::MakeWidget(pausePanel, "Sound Panel", kCentre, Vector2(620.0f, -100.0f), Vector2(520.0f, 500.0f));
     p.panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
-    GameObject* title = WidgetBuild::MakeWidget(*p.panel, "Sound Title", kCentre, Vector2(0.0f, 300.0f),
+    GameObject* title = WidgetBuild::MakeWidget(*p.panel, "Sound Title", kCentre, Vector2(0.0f, 200.0f),
                                                 Vector2(480.0f, 60.0f));
     WidgetBuild::MakeText(*title, "Sound", 44, Color::white());
-    const Row master = MakeRow(*p.panel, "Master", VolumeKind::Master, 150.0f);
-    const Row effects = MakeRow(*p.panel, "Effects", VolumeKind::Effects, 0.0f);
-    const Row music = MakeRow(*p.panel, "Music", VolumeKind::Music, -150.0f);
+    const Row master = MakeRow(*p.panel, "Master", VolumeKind::Master, 80.0f);
+    const Row effects = MakeRow(*p.panel, "Effects", VolumeKind::Effects, -45.0f);
+    const Row music = MakeRow(*p.panel, "Music", VolumeKind::Music, -170.0f);
     p.master = master.slider;
     p.masterValue = master.value;
     p.effects = effects.slider;

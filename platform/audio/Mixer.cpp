@@ -132,7 +132,9 @@ void Mixer::Mix(float* out, int frames) {
     Command c;
     while (queue_.TryPop(c)) Apply(c);
     std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(std::max(0, frames)));
-    if (frames <= 0 || suspended_.load(std::memory_order_relaxed)) return;
+    if (frames <= 0) return;
+    frames_mixed_.fetch_add(static_cast<uint64_t>(frames), std::memory_order_relaxed);
+    if (suspended_.load(std::memory_order_relaxed)) return;
 
     const float master = master_.load(std::memory_order_relaxed);
     const float effects = master * effects_.load(std::memory_order_relaxed);

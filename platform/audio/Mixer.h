@@ -58,6 +58,9 @@ public:
     int voiceBudget() const { return static_cast<int>(voices_.size()); }
     const AudioClip* musicPlaying() const;   // the loop fading in or playing, null when none
 
+    // Any thread: stereo frames mixed since construction (an output's liveness).
+    uint64_t framesMixed() const { return frames_mixed_.load(std::memory_order_relaxed); }
+
 private:
     struct Voice {
         const AudioClip* clip = nullptr;
@@ -97,6 +100,7 @@ private:
     std::atomic<bool> muted_{false};
     std::atomic<bool> paused_{false};
     std::atomic<bool> suspended_{false};
+    std::atomic<uint64_t> frames_mixed_{0};
     // The bus gains the last block ended at (effects, music); negative before the first block,
     // which starts at its targets.
     float applied_effects_ = -1.0f;
