@@ -115,6 +115,7 @@ int Bag::get_tikkit_at_name(const std::string& name) const {
 // --- bound to controls ---
 
 void Bag::OnBag() {
+    GameSound::Ui(Sfx::PanelOpen);
     if (tutor_is_gone && !tutorials[2] && tutorials[5]) {
         for (int h : {0, 1, 3, 4}) Show(tutorials[h], false);
         Show(tutorials[5], true);
@@ -136,6 +137,7 @@ void Bag::OnBag() {
 }
 
 void Bag::OnBagClose() {
+    GameSound::Ui(Sfx::PanelClose);
     if (snaredex) snaredex->SetEnabled(false);
     if (cf_2) cf_2->SetEnabled(true);
     // The bag's own canvas holds the button that opens it again.
