@@ -4,9 +4,15 @@
 #include "audio/SoundBank.h"
 #include "platform/audio/Audio.h"
 
-void GameSound::At(Sfx s, Vector3 position, float gain) { Audio::PlayAt(SoundBank::Get().clip(s), position, gain); }
+// Without an audio service (the arena harness, most tests) nothing plays, and the bank is not
+// synthesised for nothing.
+void GameSound::At(Sfx s, Vector3 position, float gain) {
+    if (Audio::IsActive()) Audio::PlayAt(SoundBank::Get().clip(s), position, gain);
+}
 
-void GameSound::Ui(Sfx s, float gain) { Audio::PlayUi(SoundBank::Get().clip(s), gain); }
+void GameSound::Ui(Sfx s, float gain) {
+    if (Audio::IsActive()) Audio::PlayUi(SoundBank::Get().clip(s), gain);
+}
 
 void GameSound::Cry(int speciesIndex, Vector3 position) {
     if (speciesIndex >= 0 && speciesIndex < kCrySpecies) At(CryOf(speciesIndex), position);
@@ -14,7 +20,9 @@ void GameSound::Cry(int speciesIndex, Vector3 position) {
 
 void GameSound::Music(Sfx loop) {
     const bool is_loop = loop == Sfx::MusicWorld || loop == Sfx::MusicFight;
-    Audio::SetMusic(is_loop ? &SoundBank::Get().clip(loop) : nullptr);
+    if (Audio::IsActive()) Audio::SetMusic(is_loop ? &SoundBank::Get().clip(loop) : nullptr);
 }
 
-void GameSound::InstallClick() { Audio::SetClickClip(&SoundBank::Get().clip(Sfx::Click)); }
+void GameSound::InstallClick() {
+    if (Audio::IsActive()) Audio::SetClickClip(&SoundBank::Get().clip(Sfx::Click));
+}

@@ -54,6 +54,8 @@ void Audio::SetMuted(bool muted) {
     if (auto* s = AudioSystem::Current()) s->SetMuted(muted);
 }
 
+bool Audio::IsActive() { return AudioSystem::Current() != nullptr; }
+
 bool Audio::IsMuted() {
     const auto* s = AudioSystem::Current();
     return s && s->muted();

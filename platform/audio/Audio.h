@@ -28,6 +28,10 @@ public:
     static float EffectsVolume();
     static float MusicVolume();
 
+    // An audio service is installed: without one every call here does nothing, so that a caller
+    // may skip preparing what it would play.
+    static bool IsActive();
+
     // Silence, sounds still tracked (--mute).
     static void SetMuted(bool muted);
     static bool IsMuted();

@@ -89,6 +89,11 @@ void Mixer::StartMusic(const AudioClip* clip) {
     if (!clip) return;
     music_current_ = 1 - music_current_;
     MusicVoice& next = music_[music_current_];
+    if (next.clip == clip) {
+        // Back to the loop still fading out from the last change: it turns round where it is.
+        next.target = 1.0f;
+        return;
+    }
     // The voice it takes over may still be fading out: that tail is cut, the new loop starts
     // from silence, so the step cannot be heard.
     next = MusicVoice{clip, 0, 0.0f, 1.0f};

@@ -201,6 +201,25 @@ TEST(Mixer, MusicLoopsAndCrossFades) {
     EXPECT_EQ(m.musicPlaying(), nullptr);
 }
 
+TEST(Mixer, ChangingBackMidFadeTurnsTheOldLoopRoundWithoutAJump) {
+    const AudioClip calm = Constant("calm", 0.5f, 1000);
+    const AudioClip fight = Constant("fight", 0.25f, 1000);
+    const int fade = static_cast<int>(Mixer::kCrossFadeSeconds * AudioClip::kSampleRate);
+    Mixer m;
+    m.SetMusic(&calm);
+    std::vector<float> out(2 * static_cast<size_t>(fade + 10));
+    m.Mix(out.data(), fade + 10);
+    m.SetMusic(&fight);
+    m.Mix(out.data(), fade / 4);   // calm at 3/4, fight at 1/4
+    const float before = out[2 * (fade / 4 - 1)];
+    m.SetMusic(&calm);
+    m.Mix(out.data(), 1);
+    EXPECT_NEAR(out[0], before, 1e-4) << "no step when the calm loop comes back";
+    m.Mix(out.data(), fade);
+    EXPECT_NEAR(out[2 * (fade - 1)], 0.5f * 0.7071068f, 1e-4) << "only the calm loop, at full";
+    EXPECT_EQ(m.musicPlaying(), &calm);
+}
+
 TEST(Mixer, OutputIsClampedToFullScale) {
     const AudioClip loud = Constant("loud", 1.0f, 100);
     Mixer m;
