@@ -3,6 +3,7 @@
 
 #include "app/QuitPauseSystem.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptInputSource.h"
@@ -21,6 +22,7 @@ void AddGameSystems(Engine& engine, EngineSetup& setup) {
     engine.AddSystem(std::make_unique<VisibilitySystem>());
     engine.AddSystem(std::make_unique<UISystem>());
     engine.AddSystem(std::make_unique<AdvertsSystem>());
+    engine.AddSystem(std::make_unique<AudioSystem>());
     engine.AddSystem(std::make_unique<QuitPauseSystem>());
 }
 

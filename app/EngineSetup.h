@@ -14,7 +14,7 @@ struct EngineSetup {
 };
 
 // Input first (every later step reads it), then physics, animation, visibility, the UI, the
-// adverts, the pause that quitting sends (QuitPauseSystem); the store last, so that its end-of-frame commit sees everything the frame wrote.
+// adverts, the audio, the pause that quitting sends (QuitPauseSystem); the store last, so that its end-of-frame commit sees everything the frame wrote.
 // A window, when there is one, is attached by the caller before the store is added: see
 // AddStoreSystem.
 void AddGameSystems(Engine& engine, EngineSetup& setup);

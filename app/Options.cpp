@@ -49,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--gles") {
             o.gles = true;
+        } else if (a == "--mute") {
+            o.mute = true;
         } else if (a == "--continue") {
             o.continue_game = true;
         } else if (a == "--frames") {
@@ -137,5 +139,6 @@ const char* UsageText() {
            "                     revive, evolve, stats, pauses, saves; see README)\n"
            "  --window-size WxH  open the window at W x H pixels (window only; default 1280x720)\n"
            "  --gles             draw with an OpenGL ES 3.0 context, as on a phone (window only)\n"
+           "  --mute             play no sound (the report still lists the sounds the game made)\n"
            "  --help             show this text\n";
 }

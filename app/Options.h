@@ -25,6 +25,7 @@ struct Options {
     bool continue_game = false;
     std::string arena;          // --arena SETUP: harness fights instead of the game
     std::optional<long> autoplay;   // --autoplay SECONDS of game time after loading
+    bool mute = false;          // no sound out; sounds are still recorded for the report
 
     static constexpr long kSettleFrames = 100;
     static constexpr long kMaxHeadlessFrames = 1000000;

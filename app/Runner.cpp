@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ArenaRun.h"
+#include "app/AudioReport.h"
 #include "app/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/MessageScreen.h"
@@ -24,6 +25,8 @@
 #include "app/Report.h"
 #include "app/WorldReport.h"
 #include "app/WildReport.h"
+#include "audio/SoundBank.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Core.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/services/Random.h"
@@ -41,6 +44,7 @@
 #include "worldgen/WorldGenerator.h"
 
 #ifdef BLOCKWILD_HAS_DESKTOP
+#include "platform/desktop/AudioDevice.h"
 #include "platform/desktop/DesktopWindow.h"
 #endif
 
@@ -173,6 +177,10 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
     const PlayFrameTimer* timer = engine.AddSystem(
         std::make_unique<PlayFrameTimer>([] { return WorldGenerator::load_blocks; }, wall_start));
     AddGameSystems(engine, setup);
+    // Every clip is made before the first frame, so that no frame waits for it.
+    SoundBank::Get();
+    AudioSystem* audio = engine.GetSystem<AudioSystem>();
+    audio->SetMuted(o.mute);
     const MenuClock* menu_clock = engine.AddSystem(std::make_unique<MenuClock>(kMenuSceneName));
 #ifdef BLOCKWILD_HAS_DESKTOP
     DesktopWindow window;
@@ -189,6 +197,9 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         window.SetTouchControlsShown(TouchControlsShown);
         window.SetCatchUpWhile(WorldLoading);
     }
+    // Closed before the engine and its audio system go (declared after them).
+    AudioDevice audio_device;
+    if (!o.headless && !o.mute) audio_device.Open(*audio);
 #endif
     AddStoreSystem(engine, setup);
     Autoplay* autoplay = autoplay_input ? engine.AddSystem(std::make_unique<Autoplay>(*autoplay_input)) : nullptr;
@@ -234,6 +245,7 @@ int RunBlockwild(int argc, char** argv, const RunHooks& hooks) {
         AddEconomyReport(report);
         AddWildReport(report);
         if (panels) panels->AddToReport(report);
+        AddAudioReport(report);
         if (autoplay) {
             autoplay->AddToReport(report);
             report.Set("frame_ms_max", timer->playFrames().max());

@@ -1,6 +1,7 @@
 // AIMedium.cpp -- the cone fighter's pursue and attack steps, its cone and its shield.
 #include "battle/AIMedium.h"
 
+#include "audio/GameSound.h"
 #include "battle/ConusAttack.h"
 #include "battle/MobletEnemy.h"
 #include "battle/StannedAOE.h"
@@ -27,6 +28,7 @@ void AIMedium::Medium_Attack_Start() {
 void AIMedium::Use_shield() {
     if (is_shielded) return;
     if (Animator* a = anim.get()) a->SetTrigger("Shield");
+    GameSound::At(Sfx::Shield, transform().position());
     if (ParticleSystem* ps = ps_shield.get()) ps->Play();
     if (AttackFlag()) ConeOff();
     is_shielded = true;

@@ -1,6 +1,7 @@
 // AIRange.cpp -- the ranged fighter's reach test, pursue and attack steps, fireballs and walks.
 #include "battle/AIRange.h"
 
+#include "audio/GameSound.h"
 #include "battle/FireBall.h"
 #include "battle/MobletEnemy.h"
 #include "battle/TestExplose.h"
@@ -35,6 +36,7 @@ void AIRange::FireBallInst() {
     const Transform* muzzle = gm_check_angle.get();
     const Prefab* p = fireball_template.get();
     if (!muzzle || !p) return;
+    GameSound::At(Sfx::FireballCast, muzzle->position());
     GameObject* ball = Instantiate(*p, muzzle->position(), muzzle->rotation());
     last_fireball = ball;
     if (FireBall* f = ball->GetComponent<FireBall>()) f->Initialize(pe_oponent.get(), stats.GetAttack(), podkrutka);

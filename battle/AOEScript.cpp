@@ -1,6 +1,7 @@
 // AOEScript.cpp -- the slowing area.
 #include "battle/AOEScript.h"
 
+#include "audio/GameSound.h"
 #include "battle/BattleGrowth.h"
 #include "battle/BattleHooks.h"
 #include "battle/MobletEnemy.h"
@@ -40,7 +41,10 @@ bool AOEScript::FightIsGoing() const {
 Routine AOEScript::DamageOverTime() {
     cor_is_start = true;
     for (;;) {
-        if (MobletEnemy* t = target.get(); t && FightIsGoing()) t->GetDamaged(StartDamage);
+        if (MobletEnemy* t = target.get(); t && FightIsGoing()) {
+            GameSound::At(Sfx::HitArea, t->transform().position());
+            t->GetDamaged(StartDamage);
+        }
         co_await WaitForSeconds(kHitSeconds);
     }
 }

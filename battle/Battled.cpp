@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "audio/GameSound.h"
 #include "battle/BattleGrowth.h"
 #include "battle/BattleHooks.h"
 #include "battle/MilliAttackCollider.h"
@@ -182,6 +183,7 @@ void Battled::GetDamaged(float damage) {
     if (HP_enemy <= 0.0f) {
         lose = true;
         Debug::Log(std::string(WhosBotName(wh)) + " lose");
+        GameSound::Ui(wh == WhosBot::players ? Sfx::Lose : Sfx::Win);
         Loose();
         if (MobletEnemy* other = pe_oponent.get()) other->SetStop(true);
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "audio/GameSound.h"
 #include "battle/BattleGrowth.h"
 #include "battle/MobletEnemy.h"
 #include "platform/core/Core.h"
@@ -24,6 +25,7 @@ void ConusAttack::OnTriggerStay(Collider& other) {
     if (tier >= 1.0f && tier != multiple_damage) {
         multiple_damage = tier;
         const float factor = tier < static_cast<float>(kMaxTier) ? tier : static_cast<float>(kMaxTier);
+        GameSound::At(Sfx::HitCone, t->transform().position());
         t->GetDamaged(factor * startDamage);
     }
 }

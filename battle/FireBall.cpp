@@ -1,6 +1,7 @@
 // FireBall.cpp -- the projectile's flight, block test and hit.
 #include "battle/FireBall.h"
 
+#include "audio/GameSound.h"
 #include "battle/BattleGrowth.h"
 #include "battle/MobletEnemy.h"
 #include "motion/CharacterCollider.h"
@@ -40,6 +41,7 @@ void FireBall::Initialize(MobletEnemy* target, int mutlipl, float podkrutka) {
 
 void FireBall::Impact() {
     done_ = true;
+    GameSound::At(Sfx::FireballBlast, transform().position());
     if (const Prefab* p = destr_gm.get()) Instantiate(*p, transform().position(), Quaternion::identity());
     Destroy(&gameObject());
 }

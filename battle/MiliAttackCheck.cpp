@@ -1,6 +1,7 @@
 // MiliAttackCheck.cpp -- the melee strike box.
 #include "battle/MiliAttackCheck.h"
 
+#include "audio/GameSound.h"
 #include "battle/BattleGrowth.h"
 #include "battle/MobletEnemy.h"
 #include "platform/core/Core.h"
@@ -12,7 +13,10 @@ void MiliAttackCheck::Awake() { bc = GetComponent<BoxCollider>(); }
 void MiliAttackCheck::OnTriggerEnter(Collider& other) {
     BoxCollider* box = bc.get();
     MobletEnemy* target = pe.get();
-    if (box && box->enabled() && target && target->IsObject(other.gameObject())) target->GetDamaged(StartDamage);
+    if (box && box->enabled() && target && target->IsObject(other.gameObject())) {
+        GameSound::At(Sfx::HitMelee, target->transform().position());
+        target->GetDamaged(StartDamage);
+    }
 }
 
 void MiliAttackCheck::Initialize(MobletEnemy* target, int dav, float podkrutka) {

@@ -1,6 +1,8 @@
 // TestExplose.cpp -- the knock-back blast.
 #include "battle/TestExplose.h"
 
+#include "audio/GameSound.h"
+#include "platform/core/Transform.h"
 #include "battle/BattleGrowth.h"
 #include "battle/MobletEnemy.h"
 
@@ -10,6 +12,7 @@ void TestExplose::Initialize(MobletEnemy* t, int multiple, float podkrutka) {
 }
 
 void TestExplose::Hit(MobletEnemy& t) {
+    GameSound::At(Sfx::HitArea, t.transform().position());
     t.ExploseThisMoblet();
     t.GetDamaged(damage);
 }

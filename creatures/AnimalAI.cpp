@@ -1,6 +1,8 @@
 // AnimalAI.cpp -- the wild creature's states, its routines and the caught sequence.
 #include "creatures/AnimalAI.h"
 
+#include "audio/GameSound.h"
+#include "creatures/MobletNames.h"
 #include "creatures/BallCatching.h"
 #include "creatures/CatchOdds.h"
 #include "creatures/CatchingCam.h"
@@ -107,6 +109,7 @@ void AnimalAI::OnTriggerEnter(Collider& other) {
     lT = lifeTime::lookAtPlayer;
     if (motor) motor->apply_jumping_inMotor = false;
     SetInfo(true);
+    GameSound::Cry(MobletNames::IndexOf(nameMoblet), transform().position());
 }
 
 void AnimalAI::OnTriggerExit(Collider& other) {
@@ -209,6 +212,7 @@ Routine AnimalAI::scaleTR(Ref<GameObject> balls, Ref<GameObject> camera) {
             controller->catched_image->gameObject().SetActive(true);
         }
         if (controller) controller->CountCatch();
+        GameSound::Ui(Sfx::CatchSuccess);
     }
     if (balls) Destroy(balls.get());
     if (camera) Destroy(camera.get());

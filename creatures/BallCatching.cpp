@@ -1,6 +1,7 @@
 // BallCatching.cpp -- the ball's life in flight and what a hit on the target does.
 #include "creatures/BallCatching.h"
 
+#include "audio/GameSound.h"
 #include "battle/Battled.h"
 #include "battle/MobletEnemy.h"
 #include "creatures/AnimalAI.h"
@@ -42,6 +43,10 @@ void BallCatching::OnTriggerEnter(Collider& other) {
     const bool roll = CatchOdds::Roll(first, target->evolve);
     // A name outside the nine is never catchable, not even on the sure first catch.
     const bool catchable = serial.CatchThisCritter(target->nameMoblet);
+    GameSound::At(Sfx::BallHit, transform().position());
+    // A miss of the roll (or a species the player has) breaks free: the failure sting; a caught
+    // creature's success sting comes when it has shrunk into the ball.
+    if (!roll || !catchable) GameSound::Ui(Sfx::CatchFailure);
     if (roll && !catchable) return;   // the player has this species: the hit does nothing
     if (target->sparcles) Instantiate(*target->sparcles, transform().position(), Quaternion::identity());
     GameObject* rig = transform().parent() ? &transform().parent()->gameObject() : nullptr;
@@ -85,6 +90,8 @@ void BallCatching::BattleHit(Collider& other) {
     GameObject* rig = transform().parent() ? &transform().parent()->gameObject() : nullptr;
     CatchingCam* screen = rig ? rig->GetComponent<CatchingCam>() : nullptr;
     if (screen) screen->EndThrows();
+    GameSound::At(Sfx::BallHit, transform().position());
+    GameSound::Ui(Sfx::CatchSuccess);   // a beaten creature is always caught
     pe->Catched(rig, screen ? screen->cam_destr.get() : nullptr);
     gameObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 // CatchingCam.cpp -- the throwing screen's frame step and the throw.
 #include "creatures/CatchingCam.h"
 
+#include "audio/GameSound.h"
 #include "creatures/PlayerAI.h"
 #include "creatures/SwipeThrow.h"
 #include "economy/Bag.h"
@@ -75,6 +76,7 @@ void CatchingCam::Ugol() {
     if (!swipe || !ball_rg || !bag) return;
     SetBagParentShown(true);
     bag->DecreaseCountBalls();
+    GameSound::At(Sfx::BallThrow, ball_rg->transform().position());
     dlina_swipe = swipe->dlina_swipe;
     ugol_swipe = swipe->ugol_swipe;
     ball_rg->transform().SetLocalRotation(Quaternion::Euler(-10.0f, ugol_swipe, 0.0f));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "audio/GameSound.h"
 #include "economy/Bag.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,7 @@ void SnareBallGo::Update() {
             bag->DecreaseCountBalls();
             if (snareball_off_on) snareball_off_on->SetActive(false);
             time_off = kCooldown;
+            if (point_go) GameSound::At(Sfx::BallThrow, point_go->position());
             if (snareball && point_go)
                 Instantiate(*snareball, point_go->position(), camerarot ? camerarot->rotation() : Quaternion::identity());
         } else if (bag && bag->panel_NotEnoughBallsInWorld) {

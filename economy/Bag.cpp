@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/GameSound.h"
 #include "creatures/Serial.h"
 #include "economy/Boxes.h"
 #include "economy/EnergyScript.h"
@@ -66,6 +67,7 @@ void Bag::IncreaseDecreaseGift(int n) {
 }
 
 void Bag::SetCoins(int n) {
+    if (n > 0) GameSound::Ui(Sfx::Coin);
     coins.Add(n);
     Text_Coins();
 }

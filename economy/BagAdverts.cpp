@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/GameSound.h"
 #include "economy/Boxes.h"
 #include "economy/EnergyScript.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +47,7 @@ void Bag::SetAward_For_Battle(const std::string& name1, std::shared_ptr<Sprite> 
     if (awards_open_) {
         for (const Award& a : awards_for_battle_now) What_Method_Use(a.name_of_award, a.count);
     }
+    GameSound::Ui(Sfx::Award);
     awards_for_battle_now[0] = Award{name1, std::move(sprite1), count1};
     awards_for_battle_now[1] = Award{name2, std::move(sprite2), count2};
     awards_open_ = true;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "audio/GameSound.h"
 #include "creatures/Serial.h"
 #include "economy/Boxes.h"
 #include "player/Builder.h"
@@ -114,6 +115,7 @@ int Bag::get_tikkit_at_name(const std::string& name) const {
 // --- bound to controls ---
 
 void Bag::OnBag() {
+    GameSound::Ui(Sfx::PanelOpen);
     if (tutor_is_gone && !tutorials[2] && tutorials[5]) {
         for (int h : {0, 1, 3, 4}) Show(tutorials[h], false);
         Show(tutorials[5], true);
@@ -135,6 +137,7 @@ void Bag::OnBag() {
 }
 
 void Bag::OnBagClose() {
+    GameSound::Ui(Sfx::PanelClose);
     if (snaredex) snaredex->SetEnabled(false);
     if (cf_2) cf_2->SetEnabled(true);
     // The bag's own canvas holds the button that opens it again.
@@ -269,10 +272,12 @@ void Bag::OnValueChange(bool on) {
 }
 
 void Bag::OPENGM(GameObject* object) {
+    if (object && !object->activeSelf()) GameSound::Ui(Sfx::PanelOpen);
     if (object) object->SetActive(true);
 }
 
 void Bag::Close(GameObject* object) {
+    if (object && object->activeSelf()) GameSound::Ui(Sfx::PanelClose);
     if (object) object->SetActive(false);
 }
 

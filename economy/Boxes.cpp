@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/GameSound.h"
 #include "economy/Bag.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +26,7 @@ void Boxes::OpenBox() {
     if (doubleButton) doubleButton->gameObject().SetActive(true);
     HideAwards();
     if (box_anim) box_anim->SetTrigger("Open");
+    GameSound::Ui(Sfx::Award);
     awards_now[0] = GenerateAward();
     awards_now[1] = GenerateAward();
     ShowAward(award1, awards_now[0]);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "audio/GameSound.h"
+#include "audio/SoundMaterial.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -229,6 +231,7 @@ void Builder::RemoveBlock(Vector3i c) {
     const Block* block = m->GetBlock(c).block;
     AppendEdit(block ? block->name : std::string(), c, false, DirectionSerialize(FacingPlayer()));
     m->SetBlockAndRecompute(BlockData(), c);
+    if (block) GameSound::At(BreakFor(MaterialOfBlock(block->name)), Vector3(c.x, c.y, c.z));
 }
 
 bool Builder::PlaceBlock(Vector3i c) {
@@ -242,6 +245,7 @@ bool Builder::PlaceBlock(Vector3i c) {
     const BlockDirection f = FacingPlayer();
     AppendEdit(selectedBlock->name, c, true, DirectionSerialize(f));
     m->SetBlockAndRecompute(BlockData(selectedBlock, f), c);
+    GameSound::At(PlaceFor(MaterialOfBlock(selectedBlock->name)), Vector3(c.x, c.y, c.z));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/MusicDirector.h"
 #include "scenes/SkinAssets.h"
 #include "scenes/SkinPreview.h"
 #include "ui/MenuFocus.h"
@@ -106,6 +107,7 @@ void BuildMenuScene(Scene& scene) {
     PersChoose* chooser = menuObject->AddComponent<PersChoose>();
     MenuFocus* focus = menuObject->AddComponent<MenuFocus>();
     menu->Bundle_Id = kBundleId;
+    menuObject->AddComponent<MusicDirector>()->inWorld = false;
     chooser->textures = SkinAssets::Textures();
     chooser->mat_pers = SkinAssets::PlayerMaterial();
 

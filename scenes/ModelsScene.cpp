@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scenes/MusicDirector.h"
 #include "scenes/FightWiring.h"
 #include "economy/Bag.h"
 #include "economy/EconomyCatalogue.h"
@@ -137,6 +138,7 @@ void BuildModelsScene(Scene& scene) {
     BindBag(bag_screen, *generator, *manager, *player.camera);
     const WildLife wild = WildLife::Build(scene, player, hud, *generator, *bag_screen.bag);
     FightWiring::Build(scene, player, hud, wild, *generator);
+    scene.CreateObject("Music")->AddComponent<MusicDirector>();
     scene.EndBuild();
 }
 

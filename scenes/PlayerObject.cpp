@@ -13,6 +13,7 @@
 #include "platform/render/Primitives.h"
 #include "scenes/ViewFog.h"
 #include "player/Builder.h"
+#include "player/PlayerSounds.h"
 #include "motion/CharacterCollider.h"
 #include "player/CharacterInputController.h"
 #include "motion/CharacterMotor.h"
@@ -58,6 +59,7 @@ PlayerObject PlayerObject::Build(Scene& scene, Vector3 feet) {
     p.body->AddComponent<CharacterInputController>();
     p.body->AddComponent<CharacterMotor>();
     p.body->AddComponent<CharacterMotorSwimming>();
+    p.body->AddComponent<PlayerSounds>();
     p.body->AddComponent<MouseLook>()->axis = MouseLook::Axis::Y;
     // The volume wild creatures' triggers meet; the body moves by its motors, never by physics.
     AddCapsule(*p.body, false);

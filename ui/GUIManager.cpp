@@ -1,6 +1,8 @@
 // GUIManager.cpp -- pause toggling, view distance at start and on change.
 #include "ui/GUIManager.h"
 
+#include "platform/audio/Audio.h"
+#include "audio/GameSound.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -45,11 +47,13 @@ void GUIManager::Awake() {
 void GUIManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
         if (IsPause()) {
+            GameSound::Ui(Sfx::PanelClose);
             SendMessage("OnResume");
             Show(panel_pause, false);
             if (bag.Pause) bag.Pause(false);
             Show(Cf2_panel, true);
         } else {
+            GameSound::Ui(Sfx::PanelOpen);
             SendMessage("OnPause");
             Show(panel_pause, true);
             Show(Cf2_panel, false);
@@ -82,16 +86,19 @@ void GUIManager::OnResume() {
     Cursor::visible = false;
     Cursor::lockState = CursorLockMode::Locked;
     Time::timeScale = 1.0f;
+    Audio::SetPaused(false);
 }
 
 void GUIManager::OnPause() {
     Cursor::visible = true;
     Cursor::lockState = CursorLockMode::None;
     Time::timeScale = 0.0f;
+    Audio::SetPaused(true);
 }
 
 void GUIManager::TogglePanels() {
     const bool paused = IsPause();
+    GameSound::Ui(paused ? Sfx::PanelClose : Sfx::PanelOpen);
     SendMessage(paused ? "OnResume" : "OnPause");
     Show(panel_pause, !paused);
     Show(Cf2_panel, paused);

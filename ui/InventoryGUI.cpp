@@ -1,6 +1,7 @@
 // InventoryGUI.cpp -- opening on E, the inventory window and its grid of block previews.
 #include "ui/InventoryGUI.h"
 
+#include "audio/GameSound.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Cursor.h"
@@ -21,6 +22,7 @@ void InventoryGUI::Start() {
 void InventoryGUI::Update() {
     if (Input::GetKeyDown(KeyCode::E) && Time::timeScale > 0.0f) {
         show = !show;
+        GameSound::Ui(show ? Sfx::PanelOpen : Sfx::PanelClose);
         // An open window needs a free, visible pointer; closing gives the look back.
         Cursor::visible = show;
         Cursor::lockState = show ? CursorLockMode::None : CursorLockMode::Locked;

@@ -1,6 +1,7 @@
 // MenuGL.cpp -- the menu's operations and its new-game sequence.
 #include "ui/MenuGL.h"
 
+#include "audio/SoundVolumes.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -78,9 +79,11 @@ std::string MenuGL::RatingLink(const std::string& bundleId) { return kStoreDetai
 
 void MenuGL::WipeSaveKeeping(int startSize, int rate) {
     if (startSize < kWorldSizes[0] || startSize > kWorldSizes[2]) startSize = kWorldSizes[0];
+    const SoundVolumes::Kept volumes = SoundVolumes::Keep();
     Settings::DeleteAll();
     Settings::SetInt("StartSize", startSize);
     Settings::SetInt("Rate", rate);
+    SoundVolumes::Restore(volumes);
 }
 
 bool MenuGL::HasSavedWorld() { return !Settings::GetString("Trees").empty(); }

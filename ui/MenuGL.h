@@ -41,8 +41,9 @@ public:
 
     // The app store's details page of `bundleId`.
     static std::string RatingLink(const std::string& bundleId);
-    // Deletes every key of the store but the world size and the rating flag, then stores them
-    // again: all in the current frame, so the frame's one commit holds the wipe and both values.
+    // Deletes every key of the store but the world size, the rating flag and the sound volumes,
+    // then stores them again: all in the current frame, so the frame's one commit holds the wipe
+    // and the kept values. (The volumes are the player's preference, not the game's progress.)
     // A size outside 3-5 is stored as 3, so that no new world loads only the player's column.
     static void WipeSaveKeeping(int startSize, int rate);
     // A world was ever saved: the tree record "Trees" is not empty.

@@ -69,6 +69,7 @@ PausePanel PausePanel::Build(GameObject& canvas, GUIManager& manager) {
     p.resume->onClick.AddListener([ref = Ref<GUIManager>(m)] {
         if (ref) ref->PauseButton();
     });
+    p.sound = PauseVolumes::Build(*p.panel);
     manager.panel_pause = p.panel;
     manager.slider = p.slider;
     p.panel->SetActive(false);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/PauseVolumes.h"
+
 class Button;
 class GameObject;
 class GUIManager;
@@ -25,6 +27,7 @@ struct PausePanel {
     Button* save = nullptr;
     Button* menu = nullptr;
     Button* newWorld = nullptr;
+    PauseVolumes sound;   // the volume sliders, beside the panel
 
     // Builds the panel under `canvas` (an object with a Canvas), gives the panel and the slider to
     // `manager`, binds the slider to manager.OnValue_Change and the resume button to

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -405,6 +406,7 @@ void UISystem::ProcessPointer(const PointerSample& now) {
 bool UISystem::Click(Button& button) {
     const Walk walk = Walker(screenSize()).Run();
     if (!FindNode(walk, button.gameObject()) || !button.enabled() || !button.IsInteractable()) return false;
+    Audio::PlayClick();
     button.onClick.Invoke();
     return true;
 }

@@ -1,6 +1,7 @@
 // MenuGLTest.cpp -- the menu's store operations on their own: the wipe and the world-size choice.
 #include <gtest/gtest.h>
 
+#include "audio/SoundVolumes.h"
 #include "platform/core/Core.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
@@ -27,6 +28,19 @@ TEST(MenuGL, WipeKeepsTheSizeAndTheRatingAndMendsASizeOutsideThreeToFive) {
         EXPECT_FALSE(Settings::HasKey("Coins")) << c.size;
         EXPECT_FALSE(MenuGL::HasSavedWorld()) << c.size;
     }
+}
+
+TEST(MenuGL, WipeKeepsTheVolumesThePlayerSetAndStoresNoneHeDidNot) {
+    ScopedSettings settings;
+    Settings::SetFloat(SoundVolumes::kMusicKey, 0.3f);
+    Settings::SetFloat(SoundVolumes::kMasterKey, 0.0f);
+    Settings::SetInt("Coins", 12);
+    MenuGL::WipeSaveKeeping(4, 0);
+    EXPECT_FLOAT_EQ(Settings::GetFloat(SoundVolumes::kMusicKey), 0.3f);
+    EXPECT_TRUE(Settings::HasKey(SoundVolumes::kMasterKey)) << "a volume of 0 is a choice too";
+    EXPECT_FLOAT_EQ(SoundVolumes::Get(VolumeKind::Master), 0.0f);
+    EXPECT_FALSE(Settings::HasKey(SoundVolumes::kEffectsKey));
+    EXPECT_FALSE(Settings::HasKey("Coins"));
 }
 
 TEST(MenuGL, AWorldSizeIndexOutsideTheThreeWritesNothingButIsLogged) {

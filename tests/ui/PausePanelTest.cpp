@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "audio/SoundVolumes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
@@ -24,7 +27,11 @@ struct PanelScene : HudFixture {
     PausePanel panel;
     std::vector<std::string> clicked;
 
-    PanelScene() {
+    AudioSystem* audio = t.engine().AddSystem(std::make_unique<AudioSystem>());
+
+    // `prepare` runs once the scene's store is installed, before anything is built.
+    explicit PanelScene(const std::function<void()>& prepare = {}) {
+        if (prepare) prepare();
         Scene& s = t.scene();
         s.BeginBuild();
         camera = s.CreateObject("Main Camera")->AddComponent<Camera>();
@@ -46,6 +53,11 @@ struct PanelScene : HudFixture {
         const Rect r = *ui->ScreenRectOf(widget.gameObject());
         return Vector2(r.center().x, static_cast<float>(Screen::height) - r.center().y);
     }
+    // A point `fraction` of the way along a widget, left to right, at its middle height.
+    Vector2 AlongOf(const Component& widget, float fraction) const {
+        const Rect r = *ui->ScreenRectOf(widget.gameObject());
+        return Vector2(r.x + r.width * fraction, static_cast<float>(Screen::height) - r.center().y);
+    }
     std::vector<std::string> ShownTexts() const {
         std::vector<std::string> out;
         for (const UIDrawItem& item : ui->CollectDrawList())
@@ -62,7 +74,8 @@ TEST(PausePanel, HiddenWhilePlayingAndShownWithItsControlsWhilePaused) {
 
     s.Tap(KeyCode::Escape);
     EXPECT_EQ(s.ShownTexts(),
-              (std::vector<std::string>{"Pause", "View distance", "80", "Resume", "Save", "Menu", "New world"}));
+              (std::vector<std::string>{"Pause", "View distance", "80", "Resume", "Save", "Menu", "New world", "Sound",
+                                        "Master", "100 %", "Effects", "80 %", "Music", "50 %"}));
 }
 
 TEST(PausePanel, ButtonsReachTheirHandlersAndResumeUnpauses) {
@@ -99,6 +112,48 @@ TEST(PausePanel, ValueBesideTheSliderFollowsChangesFromCode) {
         s.panel.slider->SetValue(set);
         EXPECT_EQ(s.panel.distance->text, shown) << set;
     }
+}
+
+TEST(PausePanel, VolumeSlidersStoreAndApplyTheirVolumes) {
+    PanelScene s;
+    s.Tap(KeyCode::Escape);
+    struct Case { Slider* slider; const char* key; float (AudioSystem::*applied)() const; };
+    for (const Case& c : {Case{s.panel.sound.master, SoundVolumes::kMasterKey, &AudioSystem::masterVolume},
+                          Case{s.panel.sound.effects, SoundVolumes::kEffectsKey, &AudioSystem::effectsVolume},
+                          Case{s.panel.sound.music, SoundVolumes::kMusicKey, &AudioSystem::musicVolume}}) {
+        EXPECT_FALSE(Settings::HasKey(c.key)) << "nothing is stored until the player moves a slider";
+        // A press a quarter along the track sets a quarter of 0..100.
+        EXPECT_EQ(s.ui->ClickAt(s.AlongOf(*c.slider, 0.25f)), c.slider) << c.key;
+        EXPECT_EQ(c.slider->value(), 25.0f);
+        EXPECT_FLOAT_EQ(Settings::GetFloat(c.key), 0.25f) << c.key;
+        EXPECT_FLOAT_EQ((s.audio->*c.applied)(), 0.25f) << c.key;
+    }
+    EXPECT_EQ(s.panel.sound.musicValue->text, "25 %");
+}
+
+TEST(PausePanel, VolumeSlidersStartAtTheStoredVolumes) {
+    struct Case { float stored, shown; const char* text; };
+    for (const Case c : {Case{0.2f, 20.0f, "20 %"}, Case{0.0f, 0.0f, "0 %"}, Case{7.0f, 100.0f, "100 %"},
+                         Case{-1.0f, 0.0f, "0 %"}}) {
+        PanelScene s([&] { Settings::SetFloat(SoundVolumes::kMusicKey, c.stored); });
+        EXPECT_EQ(s.panel.sound.music->value(), c.shown) << c.stored;
+        EXPECT_EQ(s.panel.sound.musicValue->text, c.text) << c.stored;
+        EXPECT_EQ(s.panel.sound.master->value(), SoundVolumes::kDefaultMaster * 100.0f);
+    }
+}
+
+TEST(PausePanel, PausingHoldsTheWorldsSoundsAndThePanelSoundsOpenAndClose) {
+    PanelScene s;
+    EXPECT_FALSE(s.audio->paused());
+    s.Tap(KeyCode::Escape);
+    EXPECT_TRUE(s.audio->paused());
+    EXPECT_EQ(s.ui->ClickAt(s.CentreOf(*s.panel.resume)), s.panel.resume);
+    EXPECT_FALSE(s.audio->paused());
+    std::vector<std::string> names;
+    for (const PlayedSound& p : s.audio->played()) names.push_back(p.clip);
+    // No click clip is installed in this scene (the music director does that), so the resume
+    // button is silent here.
+    EXPECT_EQ(names, (std::vector<std::string>{"panel_open", "panel_close"}));
 }
 
 }  // namespace
