@@ -70,9 +70,10 @@ public:
     // repair and all in one frame: the plain form, kept as the reference the usual replays
     // (ReplayEditsOnce, ReplayChanges) are checked against. Off in the game.
     bool replay_whole_list = false;
-    // A column replay rewrites at most about this many cells per frame (whole chunks at a time)
-    // and goes on in the next frame, so that a walk into densely built ground keeps its frame time.
-    static constexpr size_t kReplayCellsPerFrame = 192;
+    // A column replay rewrites at most this many cells per frame and goes on in the next, so that
+    // a walk into densely built ground keeps its frame time (a rewritten cell costs its light
+    // repair and a share of its chunks' mesh rebuilds in the frame after).
+    static constexpr size_t kReplayCellsPerFrame = 16;
 
     // Reads the saved edits and position (an unreadable "Blocks" text is set aside and read as
     // none; a position outside WorldBounds reads as the start position), finds the camera, the collider and the map, and places a copy of the cursor.

@@ -154,21 +154,17 @@ std::optional<BlockData> EditReplay::Target(const Vector3i& cell, const BlockSet
 
 bool EditReplay::ApplySome(Map& map, const BlockSet* set, const Edits& edits, size_t budget) {
     Sync(edits);
+    // One light repair for everything rewritten in this call: neighbouring chunks' tear-downs
+    // reach into each other (up to 14 cells), and a shared pass walks their overlap once. The plan
+    // runs chunk by chunk, so a call's cells lie in few chunks.
     std::vector<Map::CellWrite> writes;
-    size_t written = 0;
-    while (next_ < plan_.size() && (written == 0 || written < budget)) {
-        const Vector3i chunk = Chunk::ToChunkPosition(plan_[next_]);
-        writes.clear();
-        for (; next_ < plan_.size() && Chunk::ToChunkPosition(plan_[next_]) == chunk; ++next_) {
-            const Vector3i c = plan_[next_];
-            const std::optional<BlockData> target = Target(c, set, edits);
-            if (target && !(map.GetBlock(c) == *target)) writes.push_back({c, *target});
-        }
-        if (writes.empty()) continue;
-        map.SetBlocksAndRecompute(writes);
-        written += writes.size();
+    for (; next_ < plan_.size() && writes.size() < budget; ++next_) {
+        const Vector3i c = plan_[next_];
+        const std::optional<BlockData> target = Target(c, set, edits);
+        if (target && !(map.GetBlock(c) == *target)) writes.push_back({c, *target});
     }
-    written_ += written;
+    if (!writes.empty()) map.SetBlocksAndRecompute(writes);
+    written_ += writes.size();
     return next_ >= plan_.size();
 }
 

@@ -55,8 +55,8 @@ public:
     void Plan(const Edits& edits, const Window& window);
     // Every edited cell, whatever happened before.
     void PlanAll(const Edits& edits, const Window& window);
-    // Rewrites the planned cells chunk by chunk until at least `budget` cells were written (a
-    // chunk is never split); true when the plan is done. Cells are judged as they are reached,
+    // Rewrites the planned cells, in chunk order, until `budget` cells were written, with one
+    // light repair for them all; true when the plan is done. Cells are judged as they are reached,
     // against the list as it stands then.
     bool ApplySome(Map& map, const BlockSet* set, const Edits& edits, size_t budget);
     bool Pending() const { return next_ < plan_.size(); }
