@@ -240,7 +240,7 @@ namespace {
 
 // `count` edits over the 20 x 20 columns around the start (cells -160..159 on x and z, heights
 // 40..69), 40 % removals, the rest placements of catalogue types; the first `inColumn` of them lie
-// in chunk column (cx, cz).
+// in chunk column (cx, cz), and no other in it or in the one-cell border its terrain writes.
 void SpreadEdits(Builder& builder, int count, int inColumn, int cx, int cz) {
     static const char* const kNames[] = {"Stone", "Dirt", "Cobblestone", "Sand", "Wood"};
     Random::InitState(17);
@@ -249,8 +249,8 @@ void SpreadEdits(Builder& builder, int count, int inColumn, int cx, int cz) {
         if (k < inColumn) {
             x = cx * 16 + Random::Range(0, 16);
             z = cz * 16 + Random::Range(0, 16);
-        } else if ((x >> 4) == cx && (z >> 4) == cz) {
-            x += 16;   // the column's share is the fixed one above
+        } else if (x >= cx * 16 - 1 && x <= cx * 16 + 16 && z >= cz * 16 - 1 && z <= cz * 16 + 16) {
+            x += 18;   // the column's share (with the border its terrain writes) is the fixed one above
         }
         builder.names_blocks.push_back(kNames[Random::Range(0, 5)]);
         builder.blocks_coord.push_back(Vector3(static_cast<float>(x), static_cast<float>(Random::Range(40, 70)), static_cast<float>(z)));
@@ -273,21 +273,24 @@ void RegenerateColumn(LoadedWorld& world, int cx, int cz) {
 
 // The replay after one column is built in play, with range(0) edits in the list: 64 of them in
 // the column just built (which its terrain has overwritten, so the replay rewrites them), the
-// rest over the 20 x 20 columns around it. The player stands still, so only the column's edits
-// can have changed. Goals: under 0.5 ms at every size, and 100 000 within 2x of 1 000.
+// rest over the 20 x 20 columns around it, outside the column and its border. The player stands
+// still, so only the column's edits can have changed, and the figure shows what the edits
+// elsewhere cost. Goals: under 0.5 ms at every size, and 100 000 within 2x of 1 000.
 void BM_ColumnReplay(benchmark::State& state) {
     LoadedWorld world(1);
     world.Load();
     constexpr int kCx = 1, kCz = 0;
     SpreadEdits(*world.builder, static_cast<int>(state.range(0)), 64, kCx, kCz);
     world.builder->ReplayChanges(80.0f, 85.0f);
+    size_t rewritten = 0;
     for (auto _ : state) {
         state.PauseTiming();
         RegenerateColumn(world, kCx, kCz);
         state.ResumeTiming();
-        world.builder->ReplayChanges(80.0f, 85.0f);
+        rewritten = world.builder->ReplayChanges(80.0f, 85.0f);
     }
     state.counters["edits"] = static_cast<double>(world.builder->EditCount());
+    state.counters["cells_rewritten"] = static_cast<double>(rewritten);
 }
 BENCHMARK(BM_ColumnReplay)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -324,12 +324,13 @@ void Builder::ReplayEditsOnce(float halfX, float halfZ) {
     edit_replay_.ApplySome(*m, Set(), Edits(), SIZE_MAX);
 }
 
-void Builder::ReplayChanges(float halfX, float halfZ) {
+size_t Builder::ReplayChanges(float halfX, float halfZ) {
     RefreshArrays(false);
     Map* m = map.get();
-    if (!m) return;
+    if (!m) return 0;
     edit_replay_.Plan(Edits(), WindowAround(halfX, halfZ));
     edit_replay_.ApplySome(*m, Set(), Edits(), SIZE_MAX);
+    return edit_replay_.WrittenCells();
 }
 
 void Builder::Save_butt() {

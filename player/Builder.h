@@ -142,8 +142,8 @@ public:
     void ReplayEditsOnce(float halfX, float halfZ);
     // Leaves every cell as ReplayEdits would, given that the last replay did: visits only the
     // cells of columns generated since (ColumnWritten), the cells edited since, and those that
-    // entered or left the window since; in one go.
-    void ReplayChanges(float halfX, float halfZ);
+    // entered or left the window since; in one go. Answers the cells rewritten.
+    size_t ReplayChanges(float halfX, float halfZ);
     size_t EditCount() const { return names_blocks.size(); }
     // Something an autosave would write differs from the last save (or from what was read).
     bool HasUnsavedChanges() const;
