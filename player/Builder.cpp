@@ -1,6 +1,7 @@
 // Builder.cpp -- aim, removal and placement, the edit list, its saving and its two replays.
 #include "player/Builder.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "world/Block.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
+#include "world/ChunkRenderer.h"
 #include "world/Map.h"
 #include "world/WorldBounds.h"
 #include "motion/BlockCharacterCollision.h"
@@ -379,7 +381,19 @@ Routine Builder::load_new_chunk() {
         Map* m = map.get();
         if (!m) break;
         RefreshArrays(false);
-        if (edit_replay_.ApplySome(*m, Set(), Edits(), kReplayCellsPerFrame)) break;
+        // Small batches until this frame's share of time is spent or enough chunks wait for their
+        // rebuild in the next frame; a single one while a column is being generated, whose
+        // frames are full already.
+        const auto start = std::chrono::steady_clock::now();
+        const uint64_t marks = ChunkRenderer::marks;
+        const WorldGenerator* generator = Generator();
+        const bool generating = generator && generator->building;
+        bool done = false;
+        do {
+            done = edit_replay_.ApplySome(*m, Set(), Edits(), kReplayCellsPerBatch);
+        } while (!done && !generating && std::chrono::steady_clock::now() - start < kReplayTimePerFrame &&
+                 ChunkRenderer::marks - marks < kReplayChunksPerFrame);
+        if (done) break;
         co_await NextFrame();
     }
     replayed_cells_ += edit_replay_.WrittenCells();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "world/BlockSet.h"
@@ -86,7 +87,9 @@ void EditReplay::PlanAll(const Edits& edits, const Window& window) {
 
 void EditReplay::Plan(const Edits& edits, const Window& window) {
     Sync(edits);
-    std::vector<Vector3i> cells;
+    // The columns just built and the new edits go first: they lie where the player is, while the
+    // cells a window move concerns lie at its edge, 80 cells and more away.
+    std::vector<Vector3i> cells, moved;
     if (!last_) {
         cells.reserve(index_.CellCount());
         index_.ForEachCell([&](const Vector3i& c, const EditIndex::CellEdits&) { cells.push_back(c); });
@@ -94,10 +97,15 @@ void EditReplay::Plan(const Edits& edits, const Window& window) {
         for (const auto& [cx, cz] : written_columns_) PlanColumn(cx, cz, cells);
         for (size_t k = replayed_; k < edits.cells.size(); ++k)
             if (WorldBounds::ContainsStoredCell(edits.cells[k])) cells.push_back(StoredCell(edits.cells[k]));
-        if (!(*last_ == window)) PlanWindowMove(*last_, window, cells);
+        if (!(*last_ == window)) PlanWindowMove(*last_, window, moved);
     }
     std::sort(cells.begin(), cells.end(), ChunkOrder);
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    std::sort(moved.begin(), moved.end(), ChunkOrder);
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    std::vector<Vector3i> rest;
+    std::set_difference(moved.begin(), moved.end(), cells.begin(), cells.end(), std::back_inserter(rest), ChunkOrder);
+    cells.insert(cells.end(), rest.begin(), rest.end());
     plan_ = std::move(cells);
     next_ = 0;
     written_ = 0;

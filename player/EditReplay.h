@@ -82,7 +82,8 @@ private:
     size_t replayed_ = 0;
     std::optional<Window> last_;
     std::vector<std::pair<int, int>> written_columns_;
-    // Sorted by chunk, each cell once; cells before next_ are done.
+    // Each cell once: those of written columns and new edits, then those of the window's move,
+    // each part in chunk order; cells before next_ are done.
     std::vector<Vector3i> plan_;
     size_t next_ = 0;
     Window window_;
