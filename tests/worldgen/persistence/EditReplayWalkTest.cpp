@@ -2,18 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/services/Random.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
+#include "tests/worldgen/persistence/MapSnapshot.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
-#include "world/Block.h"
-#include "world/Chunk.h"
 #include "world/Map.h"
 #include "player/BlocksText.h"
 #include "player/Builder.h"
@@ -26,52 +23,6 @@ constexpr int kWalkColumns = 30;
 constexpr uint32_t kEditSeed = 2024;
 constexpr uint64_t kWorldSeed = 41;
 constexpr uint64_t kWalkSeed = 43;
-
-// Non-empty chunks by position, each as a hash of its cells' block names and facings (block
-// pointers differ between worlds).
-using Snapshot = std::map<std::tuple<int, int, int>, uint64_t>;
-
-Snapshot Take(const Map& map) {
-    Snapshot out;
-    const List3D<Chunk>& chunks = map.GetChunks();
-    for (int x = chunks.GetMinX(); x < chunks.GetMaxX(); ++x)
-        for (int y = chunks.GetMinY(); y < chunks.GetMaxY(); ++y)
-            for (int z = chunks.GetMinZ(); z < chunks.GetMaxZ(); ++z) {
-                const Chunk* chunk = chunks.SafeGet(x, y, z);
-                if (!chunk) continue;
-                uint64_t h = 1469598103934665603ULL;
-                bool any = false;
-                for (size_t i = 0; i < chunk->blocks.size(); ++i) {
-                    const BlockData& b = chunk->blocks[i];
-                    if (b.IsEmpty()) continue;
-                    any = true;
-                    auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
-                    mix(i);
-                    for (char c : b.block->name) mix(static_cast<unsigned char>(c));
-                    mix(static_cast<uint64_t>(b.direction));
-                }
-                if (any) out[{x, y, z}] = h;
-            }
-    return out;
-}
-
-// Chunks whose cells differ, for the failure message.
-std::string Differences(const Snapshot& a, const Snapshot& b) {
-    std::string out;
-    int shown = 0;
-    auto note = [&](const std::tuple<int, int, int>& k) {
-        if (++shown > 8) return;
-        out += " (" + std::to_string(std::get<0>(k)) + "," + std::to_string(std::get<1>(k)) + "," +
-               std::to_string(std::get<2>(k)) + ")";
-    };
-    for (const auto& [k, h] : a) {
-        auto it = b.find(k);
-        if (it == b.end() || it->second != h) note(k);
-    }
-    for (const auto& [k, h] : b)
-        if (!a.count(k)) note(k);
-    return std::to_string(shown) + " chunk(s) differ:" + out;
-}
 
 // The saved text of kEdits seeded edits over the 20 x 20 columns around the start: removals and
 // placements (an unknown type among them), a quarter of them on cells edited before, cells from
@@ -109,7 +60,7 @@ void StoreWorld(const std::string& blocks, const std::string& trees) {
 }
 
 struct WalkResult {
-    std::vector<Snapshot> snapshots;   // after loading, then after each step of the walk
+    std::vector<MapSnapshot> snapshots;   // after loading, then after each step of the walk
     std::vector<int> columns;          // columns built in play by then
     std::string savedBlocks, savedTrees;
 };
@@ -145,7 +96,7 @@ WalkResult Walk(bool wholeListReplays) {
         EXPECT_TRUE(settled());
     };
     settle();
-    r.snapshots.push_back(Take(*w.map));
+    r.snapshots.push_back(TakeSnapshot(*w.map));
     r.columns.push_back(0);
     b.Save_butt();
     r.savedBlocks = Settings::GetString("Blocks");
@@ -165,7 +116,7 @@ WalkResult Walk(bool wholeListReplays) {
         b.RemoveBlock(Vector3i(x, top, z));
         b.PlaceBlock(Vector3i(x + 1, w.map->GetMaxY(x + 1, z) + 1, z));
         settle();
-        r.snapshots.push_back(Take(*w.map));
+        r.snapshots.push_back(TakeSnapshot(*w.map));
         r.columns.push_back(g.ColumnsBuilt() - loaded);
     }
     EXPECT_GE(g.ColumnsBuilt() - loaded, kWalkColumns);
@@ -178,7 +129,7 @@ void ExpectSameWorlds(const WalkResult& got, const WalkResult& want, const char*
         EXPECT_EQ(got.columns[i], want.columns[i]) << what << ", step " << i;
         EXPECT_TRUE(got.snapshots[i] == want.snapshots[i])
             << what << ", step " << i << " (" << want.columns[i]
-            << " columns built in play): " << Differences(got.snapshots[i], want.snapshots[i]);
+            << " columns built in play): " << SnapshotDifferences(got.snapshots[i], want.snapshots[i]);
     }
 }
 
