@@ -126,6 +126,28 @@ void BM_LoadingStartSize5(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadingStartSize5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The player walks east at 6 units/s for 60 game seconds; answers every frame's time (ms), sorted.
+std::vector<double> WalkEast(LoadedWorld& world) {
+    std::vector<double> ms;
+    Vector3 p = world.player->transform().position();
+    for (int frame = 0; frame < 6000; ++frame) {
+        p.x += 6.0f * static_cast<float>(kFrame);
+        world.player->transform().SetPosition(p);
+        const auto start = std::chrono::steady_clock::now();
+        world.Step();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
+// The median, the 99th percentile and the longest of sorted frame times.
+void FrameCounters(benchmark::State& state, const std::vector<double>& ms) {
+    state.counters["frame_ms_median"] = ms[ms.size() / 2];
+    state.counters["frame_ms_p99"] = ms[ms.size() * 99 / 100];
+    state.counters["frame_ms_max"] = ms.back();
+}
+
 // After loading with "StartSize" 3, the player walks east at 6 units/s for 60 game seconds, so
 // that play passes keep generating new columns ahead; every frame's time is taken and the median,
 // the 99th percentile and the longest are reported (milliseconds).
@@ -138,24 +160,13 @@ void BM_PlayWalkFrames(benchmark::State& state) {
         world->Load();
         const int loaded = world->generator->ColumnsBuilt();
         state.ResumeTiming();
-        ms.clear();
-        Vector3 p = world->player->transform().position();
-        for (int frame = 0; frame < 6000; ++frame) {
-            p.x += 6.0f * static_cast<float>(kFrame);
-            world->player->transform().SetPosition(p);
-            const auto start = std::chrono::steady_clock::now();
-            world->Step();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
+        ms = WalkEast(*world);
         state.PauseTiming();
         columns = world->generator->ColumnsBuilt() - loaded;
         world.reset();
         state.ResumeTiming();
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["frame_ms_median"] = ms[ms.size() / 2];
-    state.counters["frame_ms_p99"] = ms[ms.size() * 99 / 100];
-    state.counters["frame_ms_max"] = ms.back();
+    FrameCounters(state, ms);
     state.counters["columns"] = columns;
 }
 BENCHMARK(BM_PlayWalkFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -330,15 +341,7 @@ void BM_EditedWalkFrames(benchmark::State& state) {
         const int replays_before = world->builder->ColumnReplays();
         const size_t cells_before = world->builder->ReplayedCells();
         state.ResumeTiming();
-        ms.clear();
-        Vector3 p = world->player->transform().position();
-        for (int frame = 0; frame < 6000; ++frame) {
-            p.x += 6.0f * static_cast<float>(kFrame);
-            world->player->transform().SetPosition(p);
-            const auto start = std::chrono::steady_clock::now();
-            world->Step();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
+        ms = WalkEast(*world);
         state.PauseTiming();
         columns = world->generator->ColumnsBuilt() - loaded;
         replays = world->builder->ColumnReplays() - replays_before;
@@ -346,10 +349,7 @@ void BM_EditedWalkFrames(benchmark::State& state) {
         world.reset();
         state.ResumeTiming();
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["frame_ms_median"] = ms[ms.size() / 2];
-    state.counters["frame_ms_p99"] = ms[ms.size() * 99 / 100];
-    state.counters["frame_ms_max"] = ms.back();
+    FrameCounters(state, ms);
     state.counters["columns"] = columns;
     state.counters["replays"] = replays;
     state.counters["cells_rewritten"] = static_cast<double>(cells);
