@@ -308,20 +308,28 @@ BENCHMARK(BM_ColumnReplay)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 // The replay at the end of loading ("StartSize" 3) with range(0) edits over the 20 x 20 columns
 // around the start: every edit in its window once, light repaired per chunk. Goal at 100 000:
 // under 300 ms.
-void BM_LoadReplay(benchmark::State& state) {
+void LoadReplay(benchmark::State& state, bool wholeList) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<LoadedWorld>(3);
         world->Load();
         SpreadEdits(*world->builder, static_cast<int>(state.range(0)), 0, 0, 0);
         state.ResumeTiming();
-        world->builder->ReplayEditsOnce(100.0f, 100.0f);
+        if (wholeList)
+            world->builder->ReplayEdits(100.0f, 100.0f);
+        else
+            world->builder->ReplayEditsOnce(100.0f, 100.0f);
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
     }
 }
+void BM_LoadReplay(benchmark::State& state) { LoadReplay(state, false); }
 BENCHMARK(BM_LoadReplay)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The same edits through the whole-list replay, one light repair per rewritten cell: what loading
+// cost before, for comparison.
+void BM_LoadReplayWholeList(benchmark::State& state) { LoadReplay(state, true); }
+BENCHMARK(BM_LoadReplayWholeList)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // BM_PlayWalkFrames over a world holding 100 000 edits (as BM_LoadReplay spreads them, replayed
 // once as loading does): the walk east crosses the edited ground and leaves it, generating new
