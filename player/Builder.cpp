@@ -1,7 +1,6 @@
 // Builder.cpp -- aim, removal and placement, the edit list, its saving and its two replays.
 #include "player/Builder.h"
 
-#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -381,17 +380,18 @@ Routine Builder::load_new_chunk() {
         Map* m = map.get();
         if (!m) break;
         RefreshArrays(false);
-        // Small batches until this frame's share of time is spent or enough chunks wait for their
-        // rebuild in the next frame; a single one while a column is being generated, whose
-        // frames are full already.
-        const auto start = std::chrono::steady_clock::now();
+        // Small batches until this frame's share of cells is rewritten or enough chunks wait for
+        // their rebuild in the next frame; a single one while a column is being generated, whose
+        // frames are full already. Counted, not timed, so that a headless run does the same work
+        // in the same frames on any machine.
         const uint64_t marks = ChunkRenderer::marks;
+        const size_t written = edit_replay_.WrittenCells();
         const WorldGenerator* generator = Generator();
         const bool generating = generator && generator->building;
         bool done = false;
         do {
             done = edit_replay_.ApplySome(*m, Set(), Edits(), kReplayCellsPerBatch);
-        } while (!done && !generating && std::chrono::steady_clock::now() - start < kReplayTimePerFrame &&
+        } while (!done && !generating && edit_replay_.WrittenCells() - written < kReplayCellsPerFrame &&
                  ChunkRenderer::marks - marks < kReplayChunksPerFrame);
         if (done) break;
         co_await NextFrame();

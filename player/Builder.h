@@ -1,7 +1,6 @@
 // Builder.h -- the player's block editing (aim, removal, placement) and the saving of the world's edits.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,12 +70,13 @@ public:
     // repair and all in one frame: the plain form, kept as the reference the usual replays
     // (ReplayEditsOnce, ReplayChanges) are checked against. Off in the game.
     bool replay_whole_list = false;
-    // A column replay rewrites cells in batches of this many (one light repair each) until its
-    // share of the frame is spent, or until its batches have marked this many chunks for a
-    // rebuild (each costs some 150 microseconds in the frame after), and goes on in the next
-    // frame, so that a walk into densely built ground keeps its frame time.
+    // A column replay rewrites cells in batches of kReplayCellsPerBatch (one light repair each)
+    // until kReplayCellsPerFrame cells were rewritten in the frame or its batches have marked
+    // kReplayChunksPerFrame chunks for a rebuild (each costs some 150 microseconds in the frame
+    // after), and goes on in the next frame, so that a walk into densely built ground keeps its
+    // frame time.
     static constexpr size_t kReplayCellsPerBatch = 4;
-    static constexpr std::chrono::microseconds kReplayTimePerFrame{1000};
+    static constexpr size_t kReplayCellsPerFrame = 8;
     static constexpr uint64_t kReplayChunksPerFrame = 6;
 
     // Reads the saved edits and position (an unreadable "Blocks" text is set aside and read as
@@ -118,7 +118,7 @@ public:
 
     // Replay after a column was built: waits 1.5 s (and for a replay still running), then places
     // within 80 cells (x) and 85 cells (z) of the player, as ReplayChanges does, spread over
-    // frames (kReplayCellsPerBatch, kReplayTimePerFrame, kReplayChunksPerFrame).
+    // frames (kReplayCellsPerFrame, kReplayChunksPerFrame).
     Routine load_new_chunk();
     // Replay at the end of loading: places within 100 cells (ReplayEditsOnce), then moves the
     // player to the saved position.
