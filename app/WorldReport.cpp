@@ -29,6 +29,8 @@ void AddWorldReport(Report& report, const PlayFrameTimer& timer) {
     report.Set("player_position", position);
     report.Set("player_grounded", collider ? collider->IsGrounded() : false);
     report.Set("edits", static_cast<long long>(builder ? builder->EditCount() : 0));
+    report.Set("edit_replays", static_cast<long long>(builder ? builder->ColumnReplays() : 0));
+    report.Set("edit_replay_cells", static_cast<long long>(builder ? builder->ReplayedCells() : 0));
     const SettingsStore* store = Settings::Installed();
     report.Set("save_read_only", store ? store->isReadOnly() : false);
     report.Set("frame_ms_median", timer.playFrames().Percentile(50.0));

@@ -18,9 +18,11 @@
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
 #include "world/ChunkRenderer.h"
+#include "world/ChunkSunLightComputer.h"
 #include "world/Map.h"
 #include "player/Builder.h"
 #include "motion/CharacterCollider.h"
+#include "worldgen/TerrainGenerator.h"
 #include "worldgen/WorldGenerator.h"
 
 namespace {
@@ -124,6 +126,37 @@ void BM_LoadingStartSize5(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadingStartSize5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The player walks east at 6 units/s for 60 game seconds; answers every frame's time (ms), sorted,
+// and keeps in `columnFrames` (when given) the longest frame in which a column was being built or
+// the builder's column replay ran, leaving out the autosaves.
+std::vector<double> WalkEast(LoadedWorld& world, double* columnFrames = nullptr) {
+    std::vector<double> ms;
+    Vector3 p = world.player->transform().position();
+    for (int frame = 0; frame < 6000; ++frame) {
+        p.x += 6.0f * static_cast<float>(kFrame);
+        world.player->transform().SetPosition(p);
+        const int replays = world.builder->ColumnReplays();
+        const bool busy = world.generator->building || world.builder->Replaying();
+        const auto start = std::chrono::steady_clock::now();
+        world.Step();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const bool column = busy || world.generator->building || world.builder->Replaying() ||
+                            world.builder->ColumnReplays() != replays;
+        // The player moves every frame, so nothing is left unsaved only after an autosave.
+        const bool saved = !world.builder->HasUnsavedChanges();
+        if (columnFrames && column && !saved) *columnFrames = std::max(*columnFrames, ms.back());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
+// The median, the 99th percentile and the longest of sorted frame times.
+void FrameCounters(benchmark::State& state, const std::vector<double>& ms) {
+    state.counters["frame_ms_median"] = ms[ms.size() / 2];
+    state.counters["frame_ms_p99"] = ms[ms.size() * 99 / 100];
+    state.counters["frame_ms_max"] = ms.back();
+}
+
 // After loading with "StartSize" 3, the player walks east at 6 units/s for 60 game seconds, so
 // that play passes keep generating new columns ahead; every frame's time is taken and the median,
 // the 99th percentile and the longest are reported (milliseconds).
@@ -136,24 +169,13 @@ void BM_PlayWalkFrames(benchmark::State& state) {
         world->Load();
         const int loaded = world->generator->ColumnsBuilt();
         state.ResumeTiming();
-        ms.clear();
-        Vector3 p = world->player->transform().position();
-        for (int frame = 0; frame < 6000; ++frame) {
-            p.x += 6.0f * static_cast<float>(kFrame);
-            world->player->transform().SetPosition(p);
-            const auto start = std::chrono::steady_clock::now();
-            world->Step();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
+        ms = WalkEast(*world);
         state.PauseTiming();
         columns = world->generator->ColumnsBuilt() - loaded;
         world.reset();
         state.ResumeTiming();
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["frame_ms_median"] = ms[ms.size() / 2];
-    state.counters["frame_ms_p99"] = ms[ms.size() * 99 / 100];
-    state.counters["frame_ms_max"] = ms.back();
+    FrameCounters(state, ms);
     state.counters["columns"] = columns;
 }
 BENCHMARK(BM_PlayWalkFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -220,7 +242,8 @@ void BM_SaveEdits10k(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEdits10k)->Unit(benchmark::kMillisecond);
 
-// One replay of 10 000 edits with the load window, as every column built in play runs it: the
+// One whole-list replay of 10 000 edits with the load window (ReplayEdits, the plain form the
+// game's replays are checked against; the game's own column replay is BM_ColumnReplay): the
 // first rewrites the cells (each with its light repair), later ones only the cells that differ
 // from their edit. Goal: under 25 ms.
 void BM_ReplayEdits10k(benchmark::State& state) {
@@ -230,5 +253,128 @@ void BM_ReplayEdits10k(benchmark::State& state) {
     for (auto _ : state) world.builder->ReplayEdits(100.0f, 100.0f);
 }
 BENCHMARK(BM_ReplayEdits10k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// `count` edits over the 20 x 20 columns around the start (cells -160..159 on x and z, heights
+// 40..69), 40 % removals, the rest placements of catalogue types; the first `inColumn` of them lie
+// in chunk column (cx, cz), and no other in it or in the one-cell border its terrain writes.
+void SpreadEdits(Builder& builder, int count, int inColumn, int cx, int cz) {
+    static const char* const kNames[] = {"Stone", "Dirt", "Cobblestone", "Sand", "Wood"};
+    Random::InitState(17);
+    for (int k = 0; k < count; ++k) {
+        int x = Random::Range(-160, 160), z = Random::Range(-160, 160);
+        if (k < inColumn) {
+            x = cx * 16 + Random::Range(0, 16);
+            z = cz * 16 + Random::Range(0, 16);
+        } else if (x >= cx * 16 - 1 && x <= cx * 16 + 16 && z >= cz * 16 - 1 && z <= cz * 16 + 16) {
+            x += 18;   // the column's share (with the border its terrain writes) is the fixed one above
+        }
+        builder.names_blocks.push_back(kNames[Random::Range(0, 5)]);
+        builder.blocks_coord.push_back(Vector3(static_cast<float>(x), static_cast<float>(Random::Range(40, 70)), static_cast<float>(z)));
+        builder.set_destr.push_back(Random::Range(0, 10) >= 4);
+        builder.blocks_dir.push_back(Random::Range(-2, 3));
+    }
+}
+
+// Regenerates column (cx, cz) as the world generator builds one (terrain over every edit of it,
+// its tree, sun light and grass) and tells the builder, as the generator does.
+void RegenerateColumn(LoadedWorld& world, int cx, int cz) {
+    world.builder->ColumnWritten(cx, cz);
+    world.generator->terrainGenerator->GenerateAllLayers(cx, cz);
+    world.generator->DecideTree(cx, cz);
+    ChunkSunLightComputer::ComputeRays(*world.map, cx, cz);
+    ChunkSunLightComputer::Scatter(*world.map, world.generator->columnMap, cx, cz);
+    world.generator->terrainGenerator->GeneratePlants(cx, cz);
+    world.builder->ColumnWritten(cx, cz);
+}
+
+// The replay after one column is built in play, with range(0) edits in the list: 64 of them in
+// the column just built (which its terrain has overwritten, so the replay rewrites them), the
+// rest over the 20 x 20 columns around it, outside the column and its border. The player stands
+// still, so only the column's edits can have changed, and the figure shows what the edits
+// elsewhere cost. Goals: under 0.5 ms at every size, and 100 000 within 2x of 1 000.
+void BM_ColumnReplay(benchmark::State& state) {
+    LoadedWorld world(1);
+    world.Load();
+    constexpr int kCx = 1, kCz = 0;
+    SpreadEdits(*world.builder, static_cast<int>(state.range(0)), 64, kCx, kCz);
+    world.builder->ReplayChanges(80.0f, 85.0f);
+    size_t rewritten = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RegenerateColumn(world, kCx, kCz);
+        state.ResumeTiming();
+        rewritten = world.builder->ReplayChanges(80.0f, 85.0f);
+    }
+    state.counters["edits"] = static_cast<double>(world.builder->EditCount());
+    state.counters["cells_rewritten"] = static_cast<double>(rewritten);
+}
+BENCHMARK(BM_ColumnReplay)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The replay at the end of loading ("StartSize" 3) with range(0) edits over the 20 x 20 columns
+// around the start: every edit in its window once, light repaired per chunk. Goal at 100 000:
+// under 300 ms.
+void LoadReplay(benchmark::State& state, bool wholeList) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<LoadedWorld>(3);
+        world->Load();
+        SpreadEdits(*world->builder, static_cast<int>(state.range(0)), 0, 0, 0);
+        state.ResumeTiming();
+        if (wholeList)
+            world->builder->ReplayEdits(100.0f, 100.0f);
+        else
+            world->builder->ReplayEditsOnce(100.0f, 100.0f);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+void BM_LoadReplay(benchmark::State& state) { LoadReplay(state, false); }
+BENCHMARK(BM_LoadReplay)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The same edits through the whole-list replay, one light repair per rewritten cell: what loading
+// cost before, for comparison.
+void BM_LoadReplayWholeList(benchmark::State& state) { LoadReplay(state, true); }
+BENCHMARK(BM_LoadReplayWholeList)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// BM_PlayWalkFrames over a world holding 100 000 edits (as BM_LoadReplay spreads them, replayed
+// once as loading does): the walk east crosses the edited ground and leaves it, generating new
+// columns whose replays revisit the window's edge. Goal: no frame of column work over 4 ms.
+void BM_EditedWalkFrames(benchmark::State& state) {
+    std::vector<double> ms;
+    int columns = 0, replays = 0;
+    size_t cells = 0;
+    double column_max = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<LoadedWorld>(3);
+        world->Load();
+        SpreadEdits(*world->builder, 100000, 0, 0, 0);
+        world->builder->ReplayEditsOnce(100.0f, 100.0f);
+        for (int i = 0; i < 300; ++i) world->Step();   // the meshes of the replayed edits
+        const int loaded = world->generator->ColumnsBuilt();
+        const int replays_before = world->builder->ColumnReplays();
+        const size_t cells_before = world->builder->ReplayedCells();
+        state.ResumeTiming();
+        ms = WalkEast(*world, &column_max);
+        state.PauseTiming();
+        columns = world->generator->ColumnsBuilt() - loaded;
+        replays = world->builder->ColumnReplays() - replays_before;
+        cells = world->builder->ReplayedCells() - cells_before;
+        world.reset();
+        state.ResumeTiming();
+    }
+    FrameCounters(state, ms);
+    state.counters["columns"] = columns;
+    state.counters["replays"] = replays;
+    // The frames of column work alone: the longest of all is the autosave's, which writes the
+    // 100 000 edits' text (see BM_SaveEdits10k).
+    state.counters["column_frame_ms_max"] = column_max;
+    state.counters["cells_rewritten"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_EditedWalkFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "world/Block.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
+#include "world/ChunkRenderer.h"
 #include "world/Map.h"
 #include "world/WorldBounds.h"
 #include "motion/BlockCharacterCollision.h"
@@ -278,7 +279,7 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
     RefreshArrays(true);
     Map* m = map.get();
     if (!m) return;
-    const BlockSet* set = bs ? bs.get() : m->GetBlockSet();
+    const BlockSet* set = Set();
     const Vector3 p = transform().position();
     for (size_t k = 0; k < name_blocks_now.size(); ++k) {
         const Vector3 v = blocks_pos_now[k];
@@ -304,6 +305,37 @@ void Builder::ReplayEdits(float halfX, float halfZ) {
         if (m->GetBlock(c) == data) continue;
         m->SetBlockAndRecompute(data, c);
     }
+    edit_replay_.Replayed(Edits(), WindowAround(halfX, halfZ));
+}
+
+EditReplay::Edits Builder::Edits() const { return {name_blocks_now, blocks_pos_now, set_destr_now, blocks_dir_now}; }
+
+EditReplay::Window Builder::WindowAround(float halfX, float halfZ) const {
+    return {transform().position(), halfX, halfZ};
+}
+
+const BlockSet* Builder::Set() const {
+    const Map* m = map.get();
+    return bs ? bs.get() : (m ? m->GetBlockSet() : nullptr);
+}
+
+void Builder::ReplayEditsOnce(float halfX, float halfZ) {
+    // The copies trail the lists only by the entries appended since: bringing them up to date
+    // costs those entries, not the whole list.
+    RefreshArrays(false);
+    Map* m = map.get();
+    if (!m) return;
+    edit_replay_.PlanAll(Edits(), WindowAround(halfX, halfZ));
+    edit_replay_.ApplySome(*m, Set(), Edits(), SIZE_MAX);
+}
+
+size_t Builder::ReplayChanges(float halfX, float halfZ) {
+    RefreshArrays(false);
+    Map* m = map.get();
+    if (!m) return 0;
+    edit_replay_.Plan(Edits(), WindowAround(halfX, halfZ));
+    edit_replay_.ApplySome(*m, Set(), Edits(), SIZE_MAX);
+    return edit_replay_.WrittenCells();
 }
 
 void Builder::Save_butt() {
@@ -337,12 +369,48 @@ void Builder::New_World_button() {
 
 Routine Builder::load_new_chunk() {
     co_await WaitForSeconds(kColumnReplayDelay);
-    ReplayEdits(kColumnWindowX, kColumnWindowZ);
+    // One replay at a time: a plan is made against the window and the cells the one before left.
+    while (replaying_) co_await NextFrame();
+    if (replay_whole_list) {
+        ReplayEdits(kColumnWindowX, kColumnWindowZ);
+        ++column_replays_;
+        co_return;
+    }
+    RefreshArrays(false);
+    if (!map) co_return;
+    replaying_ = true;
+    edit_replay_.Plan(Edits(), WindowAround(kColumnWindowX, kColumnWindowZ));
+    for (;;) {
+        Map* m = map.get();
+        if (!m) break;
+        RefreshArrays(false);
+        // Small batches until this frame's share of cells is rewritten or enough chunks wait for
+        // their rebuild in the next frame; a single one while a column is being generated, whose
+        // frames are full already. Counted, not timed, so that a headless run does the same work
+        // in the same frames on any machine.
+        const uint64_t marks = ChunkRenderer::marks;
+        const size_t written = edit_replay_.WrittenCells();
+        const WorldGenerator* generator = Generator();
+        const bool generating = generator && generator->building;
+        bool done = false;
+        do {
+            done = edit_replay_.ApplySome(*m, Set(), Edits(), kReplayCellsPerBatch);
+        } while (!done && !generating && edit_replay_.WrittenCells() - written < kReplayCellsPerFrame &&
+                 ChunkRenderer::marks - marks < kReplayChunksPerFrame);
+        if (done) break;
+        co_await NextFrame();
+    }
+    replayed_cells_ += edit_replay_.WrittenCells();
+    ++column_replays_;
+    replaying_ = false;
 }
 
 Routine Builder::blocks_LOADING() {
     co_await WaitUntil([] { return WorldGenerator::load_blocks; });
-    ReplayEdits(kLoadWindow, kLoadWindow);
+    if (replay_whole_list)
+        ReplayEdits(kLoadWindow, kLoadWindow);
+    else
+        ReplayEditsOnce(kLoadWindow, kLoadWindow);
     transform().SetPosition(player_save_pos);
     load_replay_pending_ = false;
 }

@@ -13,6 +13,7 @@
 #include "platform/routine/Routine.h"
 #include "world/BlockDirection.h"
 #include "world/Vector3i.h"
+#include "player/EditReplay.h"
 #include "player/MyBlocks.h"
 
 class Block;
@@ -65,6 +66,18 @@ public:
     static inline Vector3 player_save_pos{0.0f, 100.0f, 0.0f};
     // Editor: the object carrying the WorldGenerator.
     Ref<GameObject> world_gen;
+    // Every replay runs the whole list as ReplayEdits does, each rewritten cell with its own light
+    // repair and all in one frame: the plain form, kept as the reference the usual replays
+    // (ReplayEditsOnce, ReplayChanges) are checked against. Off in the game.
+    bool replay_whole_list = false;
+    // A column replay rewrites cells in batches of kReplayCellsPerBatch (one light repair each)
+    // until kReplayCellsPerFrame cells were rewritten in the frame or its batches have marked
+    // kReplayChunksPerFrame chunks for a rebuild (each costs some 150 microseconds in the frame
+    // after), and goes on in the next frame, so that a walk into densely built ground keeps its
+    // frame time.
+    static constexpr size_t kReplayCellsPerBatch = 4;
+    static constexpr size_t kReplayCellsPerFrame = 8;
+    static constexpr uint64_t kReplayChunksPerFrame = 6;
 
     // Reads the saved edits and position (an unreadable "Blocks" text is set aside and read as
     // none; a position outside WorldBounds reads as the start position), finds the camera, the collider and the map, and places a copy of the cursor.
@@ -103,11 +116,20 @@ public:
     // game scene again.
     void New_World_button();
 
-    // Replay after a column was built: waits 1.5 s, then places within 80 cells (x) and 85
-    // cells (z) of the player.
+    // Replay after a column was built: waits 1.5 s (and for a replay still running), then places
+    // within 80 cells (x) and 85 cells (z) of the player, as ReplayChanges does, spread over
+    // frames (kReplayCellsPerFrame, kReplayChunksPerFrame).
     Routine load_new_chunk();
-    // Replay at the end of loading: places within 100 cells, then moves the player to the saved position.
+    // Replay at the end of loading: places within 100 cells (ReplayEditsOnce), then moves the
+    // player to the saved position.
     Routine blocks_LOADING();
+    // Told by the world generator when a column's generation starts and when its writes end.
+    void ColumnWritten(int cx, int cz) { edit_replay_.ColumnWritten(cx, cz); }
+    // True while a column replay is spread over frames.
+    bool Replaying() const { return replaying_; }
+    // Column replays finished since creation, and the cells they rewrote.
+    int ColumnReplays() const { return column_replays_; }
+    size_t ReplayedCells() const { return replayed_cells_; }
 
     // The removal of step 1 at cell c: records it and empties the cell.
     void RemoveBlock(Vector3i c);
@@ -119,6 +141,13 @@ public:
     // already holds what an edit writes is not rewritten; edits whose cell lies outside
     // WorldBounds are skipped (and kept in the list).
     void ReplayEdits(float halfX, float halfZ);
+    // Leaves every cell as ReplayEdits would, visiting each edited cell once, rewriting only the
+    // cells that differ and repairing light once per chunk of them.
+    void ReplayEditsOnce(float halfX, float halfZ);
+    // Leaves every cell as ReplayEdits would, given that the last replay did: visits only the
+    // cells of columns generated since (ColumnWritten), the cells edited since, and those that
+    // entered or left the window since; in one go. Answers the cells rewritten.
+    size_t ReplayChanges(float halfX, float halfZ);
     size_t EditCount() const { return names_blocks.size(); }
     // Something an autosave would write differs from the last save (or from what was read).
     bool HasUnsavedChanges() const;
@@ -135,6 +164,9 @@ private:
     void Autosave();
     WorldGenerator* Generator() const;
     void NoteSaved();
+    EditReplay::Edits Edits() const;
+    EditReplay::Window WindowAround(float halfX, float halfZ) const;
+    const BlockSet* Set() const;
 
     // What the last save (or the read save) held, for HasUnsavedChanges.
     size_t saved_edits_ = 0;
@@ -145,4 +177,8 @@ private:
     // The load replay has not yet put the player at the saved position: saving now would store
     // the loading position.
     bool load_replay_pending_ = false;
+    EditReplay edit_replay_;
+    bool replaying_ = false;
+    int column_replays_ = 0;
+    size_t replayed_cells_ = 0;
 };

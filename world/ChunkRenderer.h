@@ -1,6 +1,8 @@
 // ChunkRenderer.h -- the component on a chunk's scene object: its refresh flags and its mesh rebuilds.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/render/MeshFilter.h"
@@ -33,8 +35,17 @@ public:
     // Creates the chunk's object "(x y z)" under the map's object at chunk position * 16.
     static ChunkRenderer* CreateChunkRenderer(const Vector3i& chunkPosition, Map& map, Chunk* chunk);
 
-    void SetDirty() { dirty = true; }
-    void SetLightDirty() { lightDirty = true; }
+    void SetDirty() {
+        if (!dirty && !lightDirty) ++marks;
+        dirty = true;
+    }
+    void SetLightDirty() {
+        if (!dirty && !lightDirty) ++marks;
+        lightDirty = true;
+    }
+    // Renderers marked (dirty or light-dirty) while they were clean, over the process's life:
+    // the rebuilds work that spreads itself over frames measures what it has queued by it.
+    static inline uint64_t marks = 0;
 
     // Rebuilds the mesh (reusing the mesh object) and sets one material per submesh, atlas i's
     // on submesh i. A chunk with nothing to draw loses its object.

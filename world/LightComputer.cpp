@@ -11,6 +11,19 @@ void LightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
     if (emitted > MIN_LIGHT) Scatter(map, p);
 }
 
+void LightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions) {
+    const LightMap& lightmap = map.GetLightmap();
+    std::vector<Vector3i> darker;
+    std::vector<Vector3i> emitters;
+    for (const Vector3i& p : positions) {
+        const int emitted = map.GetBlock(p).GetLight();
+        if (emitted < lightmap.GetLight(p)) darker.push_back(p);
+        if (emitted > MIN_LIGHT) emitters.push_back(p);
+    }
+    if (!darker.empty()) RemoveLight(map, darker);
+    if (!emitters.empty()) Scatter(map, emitters);
+}
+
 void LightComputer::Scatter(Map& map, const Vector3i& p) {
     list.clear();
     list.push_back(p);

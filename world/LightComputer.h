@@ -19,6 +19,10 @@ public:
 
     // Repairs block light after the cell at `position` changed.
     static void RecomputeLightAtPosition(Map& map, const Vector3i& position);
+    // The same repair after many cells changed at once (all written before the call): one
+    // tear-down from every cell that now emits less than it holds, then one flood from every
+    // emitting cell.
+    static void RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions);
     static void Scatter(Map& map, const Vector3i& position);
     // Raises emitting cells of `queue` to their level, then floods; `queue` grows while walked.
     static void Scatter(Map& map, std::vector<Vector3i>& queue);

@@ -32,6 +32,26 @@ void Map::SetBlockAndRecompute(const BlockData& data, const Vector3i& p) {
     // Nothing changes outside the bounds, and the light floods must not start from there.
     if (!WorldBounds::ContainsCell(p)) return;
     SetBlock(data, p);
+    MarkAround(p);
+    SunLightComputer::RecomputeLightAtPosition(*this, p);
+    LightComputer::RecomputeLightAtPosition(*this, p);
+}
+
+void Map::SetBlocksAndRecompute(const std::vector<CellWrite>& writes) {
+    std::vector<Vector3i> written;
+    written.reserve(writes.size());
+    for (const CellWrite& w : writes) {
+        if (!WorldBounds::ContainsCell(w.position)) continue;
+        SetBlock(w.data, w.position);
+        MarkAround(w.position);
+        written.push_back(w.position);
+    }
+    if (written.empty()) return;
+    SunLightComputer::RecomputeLightAtPositions(*this, written);
+    LightComputer::RecomputeLightAtPositions(*this, written);
+}
+
+void Map::MarkAround(const Vector3i& p) {
     const Vector3i c = Chunk::ToChunkPosition(p);
     const Vector3i l = Chunk::ToLocalPosition(p);
     SetDirty(c);
@@ -41,8 +61,6 @@ void Map::SetBlockAndRecompute(const BlockData& data, const Vector3i& p) {
     if (l.x == Chunk::SIZE_X - 1) SetDirty(c + Vector3i::right);
     if (l.y == Chunk::SIZE_Y - 1) SetDirty(c + Vector3i::up);
     if (l.z == Chunk::SIZE_Z - 1) SetDirty(c + Vector3i::forward);
-    SunLightComputer::RecomputeLightAtPosition(*this, p);
-    LightComputer::RecomputeLightAtPosition(*this, p);
 }
 
 int Map::GetMaxY(int x, int z) const {

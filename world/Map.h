@@ -1,6 +1,8 @@
 // Map.h -- the world map: owner of every block chunk and of the two light maps.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "world/BlockData.h"
@@ -63,8 +65,21 @@ public:
     // Writes the cell, marks its chunk and the chunks sharing a face with the cell dirty, then
     // repairs sun light and block light around it.
     void SetBlockAndRecompute(const BlockData& data, const Vector3i& p);
+    // One cell of a batch of writes.
+    struct CellWrite {
+        Vector3i position;
+        BlockData data;
+    };
+    // Writes every cell of the batch (in order, so a later write of a cell wins) and marks as
+    // SetBlockAndRecompute does, then repairs sun light and block light once for the whole batch.
+    // Meant for many edits that touch few chunks; cells outside WorldBounds are dropped.
+    void SetBlocksAndRecompute(const std::vector<CellWrite>& writes);
 
     // World y of the highest non-empty cell of the column, scanning from the highest chunk row
     // anywhere in the map; 0 when there is none.
     int GetMaxY(int x, int z) const;
+
+private:
+    // Marks the cell's chunk and the chunks sharing a face with the cell dirty.
+    void MarkAround(const Vector3i& p);
 };

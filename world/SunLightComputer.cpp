@@ -1,6 +1,9 @@
 // SunLightComputer.cpp -- sun rays, sun light floods, tear-downs and the repair after an edit.
 #include "world/SunLightComputer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "world/LightComputerUtils.h"
 #include "world/Map.h"
 
@@ -43,6 +46,41 @@ void SunLightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
     } else {
         RemoveLight(map, p);
     }
+}
+
+void SunLightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions) {
+    SunLightMap& sun = map.GetSunLightmap();
+    std::vector<std::pair<int, int>> columns;
+    columns.reserve(positions.size());
+    for (const Vector3i& p : positions) columns.emplace_back(p.x, p.z);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    std::vector<Vector3i> shaded;
+    std::vector<Vector3i> lit;
+    for (const auto& [x, z] : columns) {
+        const int oldHeight = sun.GetSunHeight(x, z);
+        ComputeRayAtPosition(map, x, z);
+        const int newHeight = sun.GetSunHeight(x, z);
+        if (newHeight < oldHeight) {
+            for (int y = newHeight; y <= oldHeight; ++y) {
+                sun.SetLight(MIN_LIGHT, x, y, z);
+                lit.push_back(Vector3i(x, y, z));
+            }
+        } else if (newHeight > oldHeight) {
+            for (int y = oldHeight; y <= newHeight; ++y) shaded.push_back(Vector3i(x, y, z));
+        }
+    }
+    // Every cell gets its own repair as well, whether or not its column's height moved: two edits
+    // of one column may shade one cell and open another.
+    for (const Vector3i& p : positions) {
+        if (map.GetBlock(p).IsAlpha()) {
+            for (const Vector3i& dir : Vector3i::directions) lit.push_back(p + dir);
+        } else {
+            shaded.push_back(p);
+        }
+    }
+    if (!shaded.empty()) RemoveLight(map, shaded);
+    if (!lit.empty()) Scatter(map, lit);
 }
 
 void SunLightComputer::UpdateLight(Map& map, const Vector3i& p) {

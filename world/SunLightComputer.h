@@ -21,6 +21,11 @@ public:
     static void Scatter(Map& map, std::vector<Vector3i>& queue);
     // Repairs sun heights and sun light after the cell at `position` changed.
     static void RecomputeLightAtPosition(Map& map, const Vector3i& position);
+    // The same repair after many cells changed at once (all written before the call): their
+    // columns' sun heights first, then one tear-down from every cell that turned opaque or lost
+    // its direct sun, then one flood into every cell that became open to the sun or to its
+    // neighbours. Overlapping tear-downs are walked once instead of once per cell.
+    static void RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions);
     // Lets light flow back into `position` from its six neighbours.
     static void UpdateLight(Map& map, const Vector3i& position);
     static void RemoveLight(Map& map, const Vector3i& position);

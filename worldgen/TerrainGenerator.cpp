@@ -131,12 +131,17 @@ void TerrainGenerator::GenerateBlockForIsland(Vector3i w) {
 
 void TerrainGenerator::GeneratePlants(int cx, int cz) {
     // Without both types an empty cell would compare equal to a missing dirt type.
+    // Only dirt under a cell that lets light in is sunlit: the level kept in a solid cell above
+    // is whatever earlier light passes left there (a block placed in open air keeps the level it
+    // was written over), which would grow grass under ground, differently after every history
+    // of edits and replays.
     if (!dirt || !grass) return;
     const SunLightMap& sun = map->GetSunLightmap();
     for (int z = cz * Chunk::SIZE_Z - 1; z <= cz * Chunk::SIZE_Z + Chunk::SIZE_Z; ++z) {
         for (int x = cx * Chunk::SIZE_X - 1; x <= cx * Chunk::SIZE_X + Chunk::SIZE_X; ++x) {
             for (int y = map->GetMaxY(x, z); y >= WATER_LEVEL; --y) {
-                if (map->GetBlock(x, y, z).block == dirt && sun.GetLight(x, y + 1, z) > 5) {
+                if (map->GetBlock(x, y, z).block == dirt && map->GetBlock(x, y + 1, z).IsAlpha() &&
+                    sun.GetLight(x, y + 1, z) > 5) {
                     map->SetBlock(grass, x, y, z);
                 }
             }

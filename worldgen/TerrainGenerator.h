@@ -51,8 +51,8 @@ public:
     void GenerateBlockForBaseTerrain(Vector3i worldPosition);
     void GenerateBlockForIsland(Vector3i worldPosition);
 
-    // Turns sunlit dirt at y >= 50 of the column and its border into grass. The column's sun
-    // light must have been computed first.
+    // Turns sunlit dirt (under a cell that lets light in) at y >= 50 of the column and its border
+    // into grass. The column's sun light must have been computed first.
     void GeneratePlants(int cx, int cz);
 
     static bool IsInRange(float value, float min, float max) { return min <= value && value <= max; }

@@ -196,6 +196,8 @@ bool WorldGenerator::PlayCentre(Vector3& centre) {
 
 Routine WorldGenerator::MakeColumn(int cx, int cz) {
     ++columns_built_;
+    // The builder's replays revisit the edits of the columns terrain was written into.
+    if (build_sc) build_sc->ColumnWritten(cx, cz);
     co_await GenerateColumn(cx, cz);
     ShowColumnWork(1.0f);
     co_await NextFrame();
@@ -204,6 +206,7 @@ Routine WorldGenerator::MakeColumn(int cx, int cz) {
         ChunkSunLightComputer::Scatter(*m, columnMap, cx, cz);
         if (terrainGenerator) terrainGenerator->GeneratePlants(cx, cz);
     }
+    if (build_sc) build_sc->ColumnWritten(cx, cz);
     ShowColumnWork(2.0f);
     co_await BuildColumn(cx, cz);
     if (load_not_end) ++loading_columns_done_;

@@ -116,6 +116,9 @@ TEST(PersistentWorld, EditsAndPositionComeBackAfterARestartWithContinue) {
     EXPECT_EQ(cells_checked, static_cast<int>(last.size()));
     const nlohmann::json second = ReadJson(dir / "second.json");
     EXPECT_EQ(second.at("edits"), 3);   // the saved list, nothing added
+    // The replay 1.5 s after loading ended found every cell as the load replay left it.
+    EXPECT_EQ(second.at("edit_replays"), 1);
+    EXPECT_EQ(second.at("edit_replay_cells"), 0);
     EXPECT_TRUE(second.at("player_grounded").get<bool>());
     EXPECT_EQ(PositionOf(second), walked);
     // Closing saved again: the same edits and position.

@@ -171,8 +171,10 @@ TEST(BuilderSave, FarRemovalWaitsForItsColumnAndMakesNoChunkBefore) {
     // Nothing is generated there: the map makes no chunk (and so no grid reaching out to it).
     EXPECT_EQ(w.map->GetChunk(Chunk::ToChunkPosition(500, 40, 0)), nullptr);
     EXPECT_TRUE(w.map->GetBlock(500, 40, 0).IsEmpty());
-    // The column is generated later; the replay after it empties the cell.
+    // The column is generated later (and the builder told, as the generator tells it); the
+    // replay after it empties the cell.
     w.Fill(w.Get("Stone"), Vector3i(496, 40, 0), Vector3i(511, 40, 15));
+    w.builder->ColumnWritten(31, 0);
     w.builder->StartCoroutine(w.builder->load_new_chunk());
     w.t.StepSeconds(1.6);
     EXPECT_TRUE(w.map->GetBlock(500, 40, 0).IsEmpty());

@@ -358,3 +358,41 @@ TEST(LightDirty, FloodsMarkExistingRenderersOnlyAndCreateNone) {
     EXPECT_EQ(w.map->GetChunk({1, 0, 0})->GetChunkRenderer(), nullptr);
     EXPECT_EQ(w.map->GetChunk({0, 1, 0}), nullptr);
 }
+
+// Many cells written at once and repaired in one pass light as the flood of the finished world
+// does: a whole roof shades as the generator lights one, and taking it away gives the sun back.
+TEST_F(SunLight, ARoofWrittenInOneBatchShadesAsTheFloodLightsIt) {
+    Light();
+    std::vector<Map::CellWrite> roof;
+    for (int x = 4; x <= 8; ++x)
+        for (int z = 4; z <= 8; ++z) roof.push_back({Vector3i(x, 12, z), BlockData(&w.stone)});
+    w.map->SetBlocksAndRecompute(roof);
+    struct Case {
+        Vector3i cell;
+        int sun;
+    } shaded[] = {
+        {{3, 11, 6}, 15}, {{4, 11, 6}, 14}, {{5, 11, 6}, 13}, {{6, 11, 6}, 12},
+        {{6, 10, 6}, 12}, {{7, 10, 7}, 13}, {{6, 12, 6}, 1},  {{6, 13, 6}, 15},
+    };
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(6, 6), 13);
+    for (const Case& c : shaded) EXPECT_EQ(w.Sun(c.cell.x, c.cell.y, c.cell.z), c.sun) << c.cell.ToString();
+
+    for (Map::CellWrite& cell : roof) cell.data = BlockData();
+    w.map->SetBlocksAndRecompute(roof);
+    EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(6, 6), 10);
+    for (const Case& c : shaded) EXPECT_EQ(w.Sun(c.cell.x, c.cell.y, c.cell.z), 15) << c.cell.ToString();
+}
+
+// Under a roof, a lamp and a stone written in one batch: the lamp lights around it, the stone
+// takes no light; removing both in one batch darkens what the lamp lit.
+TEST_F(SunUnderRoof, LampAndStoneInOneBatchLightAndDarkenAsSingleEdits) {
+    w.map->SetBlocksAndRecompute({{Vector3i(6, 10, 6), BlockData(&w.lamp)}, {Vector3i(7, 11, 7), BlockData(&w.stone)}});
+    EXPECT_EQ(w.Glow(6, 11, 6), 14);
+    EXPECT_EQ(w.Glow(6, 10, 8), 13);
+    EXPECT_EQ(w.Sun(7, 11, 7), 1);
+    w.map->SetBlocksAndRecompute({{Vector3i(6, 10, 6), BlockData()}, {Vector3i(7, 11, 7), BlockData()}});
+    EXPECT_EQ(w.Glow(6, 11, 6), 1);
+    EXPECT_EQ(w.Glow(6, 10, 8), 1);
+    EXPECT_EQ(w.Sun(7, 11, 7), 13);
+    EXPECT_EQ(w.Sun(6, 10, 6), 12);
+}

@@ -227,6 +227,7 @@ TEST_F(TerrainGeneratorTest, GrassGrowsOnDirtWithSunLightAboveFive) {
         const char* type;
         int light;   // sun light of the cell above
         const char* expected;
+        const char* above = nullptr;   // a block in the cell above, holding that level
     };
     const Case cases[] = {
         {{4, 50, 9}, "Dirt", 6, "Grass"},
@@ -237,6 +238,9 @@ TEST_F(TerrainGeneratorTest, GrassGrowsOnDirtWithSunLightAboveFive) {
         {{-1, 55, 16}, "Dirt", 15, "Grass"},   // border cell
         {{-2, 55, 3}, "Dirt", 15, "Dirt"},     // outside the border
         {{3, 55, 17}, "Dirt", 15, "Dirt"},
+        // Buried under dirt: the level kept in a solid cell is a leftover of earlier light passes.
+        {{4, 55, 9}, "Dirt", 15, "Dirt", "Dirt"},
+        {{4, 55, 9}, "Dirt", 12, "Grass", "Leaves"},   // leaves let light in
     };
     for (const Case& c : cases) {
         Map& map = world_.AddMap();
@@ -244,7 +248,11 @@ TEST_F(TerrainGeneratorTest, GrassGrowsOnDirtWithSunLightAboveFive) {
         const Vector3i& p = c.cell;
         map.SetBlock(world_.Get(c.type), p);
         SunLightMap& sun = map.GetSunLightmap();
-        if (c.light == 15) {
+        if (c.above) {
+            map.SetBlock(world_.Get(c.above), p.x, p.y + 1, p.z);
+            sun.SetSunHeight(p.y + 2, p.x, p.z);
+            sun.SetLight(static_cast<uint8_t>(c.light), p.x, p.y + 1, p.z);
+        } else if (c.light == 15) {
             sun.SetSunHeight(p.y + 1, p.x, p.z);
         } else {
             // A roof two cells up keeps the cell above out of direct sun.
