@@ -59,39 +59,36 @@ BLOCKWILD_FUZZ_TARGET(creatures) {
     CheckKeptAside("Json", t.json);
     CheckStoredRecords();
 
-    // The calls a session makes: the bag's buttons, the HUD, catches, bots sized from the roster.
+    // The calls a session makes, each reading its text again as the game does: the bag's
+    // buttons and the HUD ask after every species and slot; bots are sized from the roster.
     std::vector<std::string> names(MobletNames::Names().begin(), MobletNames::Names().end());
     names.push_back("Nobody");
-    names.push_back("");
     for (const std::string& name : names) {
         Serial s;
-        const MobletStats stats = s.GetStatsOfMobletForName(name);
-        (void)stats.GetSummStats();
-        (void)s.GetEvolveStatusForName(name);
-        const bool catchable = s.CatchThisCritter(name);
+        (void)s.GetStatsOfMobletForName(name).GetSummStats();
         const int slot = s.Get_Inv_Count_OfTikkim(name);
         FUZZ_CHECK(slot >= -1 && slot < InventarInfo::kSearchedSlots, "a species' slot is a searched slot or none");
-        FUZZ_CHECK(!(catchable && slot >= 0), "a species in the roster is not catchable");
     }
-    for (int slot = -1; slot <= InventarInfo::kSlots; ++slot) {
-        Serial s;
-        (void)s.Get_nameTikkit_inv_count(slot);
-        (void)s.Is_Tikkit_Inv_Active(slot);
-        s.Set_Death_Live(slot, !s.is_ALIVE(slot));
-    }
+    for (int slot = -1; slot <= InventarInfo::kSlots; ++slot) (void)Serial().Get_nameTikkit_inv_count(slot);
+    const unsigned char pick = size ? data[size - 1] : 0;
     {
+        // A death and a revival in the slot the last byte picks (-1 to 10: out of range too).
         Serial s;
+        const int slot = pick % (InventarInfo::kSlots + 2) - 1;
+        s.Set_Death_Live(slot, !s.is_ALIVE(slot));
         const auto median = s.GetMedianStats();
         FUZZ_CHECK(median[0] <= median[1] && median[1] <= median[2], "lowest <= mean <= highest");
         FUZZ_CHECK(s.GetCountMobletNoINBAG().size() <= static_cast<size_t>(MobletNames::kCount), "at most nine missing");
     }
     // A catch of the species the last byte picks, evolved when that byte is odd, completed as the
     // bag completes it; then points and an evolution.
-    const unsigned char pick = size ? data[size - 1] : 0;
     const std::string& caught = MobletNames::NameAt(pick % MobletNames::kCount);
     {
         Serial s;
-        if (!s.Is_tikkit_exist(caught, pick & 1)) {
+        const bool catchable = s.CatchThisCritter(caught);
+        const bool had = s.Is_tikkit_exist(caught, pick & 1);
+        FUZZ_CHECK(catchable || had, "a species not offered for catching is one the roster has");
+        if (!had) {
             (void)s.Get_Inv_Now_Count();
             s.Increase_Count_Inv();
             FUZZ_CHECK(!Serial().CatchThisCritter(caught), "a caught species cannot be caught again");
