@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "creatures/UnreadableSave.h"
 #include "platform/services/Debug.h"
+#include "platform/store/Settings.h"
 
 namespace fuzz {
 namespace {
@@ -28,6 +30,14 @@ Registration::Registration(const char* name, Entry entry) { Registry()[name] = e
 Entry Find(std::string_view name) {
     const auto it = Registry().find(name);
     return it == Registry().end() ? nullptr : it->second;
+}
+
+bool KeptAside(const std::string& key, const std::string& original) {
+    const std::string backup = UnreadableSave::BackupKey(key, 1);
+    if (!Settings::HasKey(backup)) return false;
+    if (Settings::GetString(backup) != original) Fail(__FILE__, __LINE__, key + ": a refused text is kept aside byte for byte");
+    if (!UnreadableSave::HasNotice()) Fail(__FILE__, __LINE__, key + ": a refused text is told to the player");
+    return true;
 }
 
 void QuietLog() {

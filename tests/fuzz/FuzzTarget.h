@@ -23,6 +23,10 @@ Entry Find(std::string_view name);
 // The input as the text a reader is handed: every byte kept, a NUL included.
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
+// True when the game refused the text `original` of `key` and set it aside: the backup key then
+// holds it byte for byte and the player's notice is raised (a finding otherwise).
+bool KeptAside(const std::string& key, const std::string& original);
+
 // Sends the debug log nowhere, once per process: a reader may warn on every input, and printing
 // each line would cost more than the read itself.
 void QuietLog();

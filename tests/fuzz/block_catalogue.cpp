@@ -6,12 +6,12 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
+#include "tests/fuzz/CatalogueParse.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "world/Atlas.h"
 #include "world/Block.h"
 #include "world/BlockCatalogue.h"
 #include "world/BlockSet.h"
-#include "world/CatalogueError.h"
 
 namespace {
 
@@ -29,15 +29,8 @@ bool InUnitSquare(const Rect& r) {
 
 BLOCKWILD_FUZZ_TARGET(block_catalogue) {
     fuzz::QuietLog();
-    std::unique_ptr<BlockCatalogue> catalogue;
-    try {
-        catalogue = BlockCatalogue::Parse(fuzz::Text(data, size), "blocks.json");
-    } catch (const CatalogueError& e) {
-        // The game stops at start with this message: it must name the file.
-        FUZZ_CHECK(std::string(e.what()).rfind("blocks.json", 0) == 0, "a refusal names the catalogue file");
-        return 0;
-    }
-    FUZZ_CHECK(catalogue != nullptr, "a catalogue that is not refused exists");
+    const auto catalogue = fuzz::ParseCatalogue(BlockCatalogue::Parse, fuzz::Text(data, size), "blocks.json");
+    if (!catalogue) return 0;
     size_t texels = 0;
     for (const auto& atlas : catalogue->GetAtlases()) {
         FUZZ_CHECK(atlas->material && atlas->material->mainTexture, "every atlas has its image");

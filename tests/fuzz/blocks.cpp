@@ -54,10 +54,8 @@ BLOCKWILD_FUZZ_TARGET(blocks) {
         PersistWorld w(false);
         Builder& b = *w.builder;
         FUZZ_CHECK(Settings::GetString("Blocks") == text, "reading never changes the stored text");
-        const bool refused = Settings::HasKey("Blocks.unreadable");
+        const bool refused = fuzz::KeptAside("Blocks", text);
         if (refused) {
-            FUZZ_CHECK(Settings::GetString("Blocks.unreadable") == text, "a refused text is kept aside byte for byte");
-            FUZZ_CHECK(UnreadableSave::HasNotice(), "a refused text is told to the player");
             FUZZ_CHECK(b.names_blocks.empty(), "a refused text gives no edits");
             FUZZ_CHECK(Builder::player_save_pos == Vector3(0.0f, 100.0f, 0.0f), "a refused text keeps the start position");
         }
@@ -77,10 +75,8 @@ BLOCKWILD_FUZZ_TARGET(blocks) {
         b.Save_butt();
     }
     // The saved text is read again as the next game start reads it, with every edit kept.
-    const std::string saved = Settings::GetString("Blocks");
     PersistWorld again(false);
     FUZZ_CHECK(!Settings::HasKey("Blocks.unreadable"), "the game reads its own save");
     CheckSameEdits(read, Of(*again.builder));
-    (void)saved;
     return 0;
 }

@@ -5,19 +5,13 @@
 
 #include "economy/Counter.h"
 #include "economy/EconomyCatalogue.h"
+#include "tests/fuzz/CatalogueParse.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "world/CatalogueError.h"
 
 BLOCKWILD_FUZZ_TARGET(economy_catalogue) {
     fuzz::QuietLog();
-    std::unique_ptr<EconomyCatalogue> c;
-    try {
-        c = EconomyCatalogue::Parse(fuzz::Text(data, size), "economy.json");
-    } catch (const CatalogueError& e) {
-        FUZZ_CHECK(std::string(e.what()).find("economy.json") != std::string::npos, "a refusal names the file");
-        return 0;
-    }
-    FUZZ_CHECK(c != nullptr, "a catalogue that is not refused exists");
+    const auto c = fuzz::ParseCatalogue(EconomyCatalogue::Parse, fuzz::Text(data, size), "economy.json");
+    if (!c) return 0;
     // What the loot box and the shop do with the numbers: draw a count in [min, max), take a
     // price from a counter; each must be a value they can use.
     for (const auto& b : c->loot_box) {

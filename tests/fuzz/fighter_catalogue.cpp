@@ -5,8 +5,8 @@
 
 #include "creatures/MobletNames.h"
 #include "scenes/FighterCatalogue.h"
+#include "tests/fuzz/CatalogueParse.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "world/CatalogueError.h"
 
 namespace {
 
@@ -17,14 +17,8 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 BLOCKWILD_FUZZ_TARGET(fighter_catalogue) {
     fuzz::QuietLog();
-    std::unique_ptr<FighterCatalogue> c;
-    try {
-        c = FighterCatalogue::Parse(fuzz::Text(data, size), "fighters.json");
-    } catch (const CatalogueError& e) {
-        FUZZ_CHECK(std::string(e.what()).find("fighters.json") != std::string::npos, "a refusal names the file");
-        return 0;
-    }
-    FUZZ_CHECK(c != nullptr, "a catalogue that is not refused exists");
+    const auto c = fuzz::ParseCatalogue(FighterCatalogue::Parse, fuzz::Text(data, size), "fighters.json");
+    if (!c) return 0;
     int per_kind[3] = {0, 0, 0};
     for (int i = 0; i < MobletNames::kCount; ++i) {
         const auto& s = c->species[static_cast<size_t>(i)];
