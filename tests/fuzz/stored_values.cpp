@@ -11,15 +11,19 @@
 #include "economy/Counter.h"
 #include "economy/EnergyScript.h"
 #include "platform/core/Core.h"
+#include "platform/render/Camera.h"
 #include "platform/services/AdvertsSystem.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/Random.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/TestEngine.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
+#include "ui/GUIManager.h"
+#include "ui/PausePanel.h"
 #include "worldgen/TerrainGenerator.h"
 #include "worldgen/WorldGenerator.h"
 
@@ -165,7 +169,22 @@ BLOCKWILD_FUZZ_TARGET(stored_values) {
     GameObject* rate = scene.CreateObject("Rate Panel", &g->transform());
     rate->SetActive(false);
     bag->panel_RateApp = rate;
+    // The pause panel's view distance, which the manager reads when it wakes, as the scene builds it.
+    scene.BeginBuild();
+    Camera* camera = scene.CreateObject("Main Camera")->AddComponent<Camera>();
+    GameObject* gui = scene.CreateObject("GUI");
+    GUIManager* manager = gui->AddComponent<GUIManager>();
+    GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    (void)PausePanel::Build(*canvas, *manager);
+    manager->player_cam = camera;
+    scene.EndBuild();
     t.Step();
+
+    FUZZ_CHECK(camera->farClipPlane >= PausePanel::kMinViewDistance &&
+                   camera->farClipPlane <= PausePanel::kMaxViewDistance,
+               "the view distance is one the slider offers");
+    FUZZ_CHECK(Settings::GetInt("PlayerFar") > 0, "a usable view distance is stored");
 
     CheckCounter(in, bag->egs, "Egs", 0, Counter::kMaxCount);
     CheckCounter(in, bag->count_balls, "Balls", 0, Counter::kMaxCount);
