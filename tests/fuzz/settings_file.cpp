@@ -1,6 +1,7 @@
 // settings_file.cpp -- the settings database file as the game opens it at start, read, written and opened again.
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,14 +22,24 @@ const char* const kKeys[] = {"Json", "Inv", "Blocks", "Trees", "First1", "First2
                              "Balls", "Stats", "Coins", "Gift", "Day", "Energy", "Hour", "Minute", "Rate",
                              "PlayerFar", "Pers", "Shadow", "Blocks.unreadable"};
 
-// One folder per process, emptied before each input; in memory where the machine has /dev/shm.
+// One folder per process, emptied before each input and removed at exit; in memory where the
+// machine has /dev/shm. Its name lives in a plain array, which is still there when exit handlers run.
+char folder_name[4096];
+
 const fs::path& Folder() {
     static const fs::path folder = [] {
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "blockwild-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) fuzz::Fail(__FILE__, __LINE__, "cannot make a folder for the settings file");
-        return fs::path(pattern);
+        const std::string pattern = (base / "blockwild-fuzz-XXXXXX").string();
+        if (pattern.size() >= sizeof folder_name) fuzz::Fail(__FILE__, __LINE__, "the temporary folder's name is too long");
+        pattern.copy(folder_name, pattern.size());
+        folder_name[pattern.size()] = '\0';
+        if (!mkdtemp(folder_name)) fuzz::Fail(__FILE__, __LINE__, "cannot make a folder for the settings file");
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(fs::path(folder_name), ignored);
+        });
+        return fs::path(folder_name);
     }();
     return folder;
 }
