@@ -1,5 +1,6 @@
 // ArenaSetup.cpp -- reading an --arena SETUP; every fault is one clear sentence.
 #include "app/ArenaSetup.h"
+#include "app/ShownText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -53,34 +54,34 @@ ArenaSetupResult ParseArenaSetup(const std::string& text) {
     for (const std::string& item : Split(text, ',')) {
         const size_t eq = item.find('=');
         if (eq == std::string::npos) {
-            r.error = "--arena: \"" + item + "\" is not key=value";
+            r.error = "--arena: \"" + ShownText(item) + "\" is not key=value";
             return r;
         }
         const std::string key = item.substr(0, eq);
         const std::string value = item.substr(eq + 1);
-        const std::string bad = "--arena: " + key + " ";
+        const std::string bad = "--arena: " + ShownText(key) + " ";
         if (key == "player" || key == "enemy") {
             const int i = MobletNames::IndexOf(value);
             if (i < 0) {
                 r.error = bad + "takes a species name (Bat, Bee, Bulb, Charm, Eve, Gloomer, Whisp, Rat, Waterboy), not \"" +
-                          value + "\"";
+                          ShownText(value) + "\"";
                 return r;
             }
             (key == "player" ? s.player : s.enemy).species = i;
         } else if (key == "player_form" || key == "enemy_form") {
             if (value != "plain" && value != "evolved") {
-                r.error = bad + "takes plain or evolved, not \"" + value + "\"";
+                r.error = bad + "takes plain or evolved, not \"" + ShownText(value) + "\"";
                 return r;
             }
             (key == "player_form" ? s.player : s.enemy).evolved = value == "evolved";
         } else if (key == "player_points" || key == "enemy_points") {
             if (!ParsePoints(value, (key == "player_points" ? s.player : s.enemy).stats)) {
-                r.error = bad + "takes attack/health/speed points, each 0 to 10000, not \"" + value + "\"";
+                r.error = bad + "takes attack/health/speed points, each 0 to 10000, not \"" + ShownText(value) + "\"";
                 return r;
             }
         } else if (key == "ground") {
             if (value != "flat" && value != "hilly") {
-                r.error = bad + "takes flat or hilly, not \"" + value + "\"";
+                r.error = bad + "takes flat or hilly, not \"" + ShownText(value) + "\"";
                 return r;
             }
             s.ground = value == "hilly" ? ArenaGround::hilly : ArenaGround::flat;
@@ -89,19 +90,19 @@ ArenaSetupResult ParseArenaSetup(const std::string& text) {
             errno = 0;
             const unsigned long long v = std::strtoull(value.c_str(), &end, 10);
             if (value.empty() || value[0] == '-' || errno != 0 || *end != '\0') {
-                r.error = bad + "takes a non-negative whole number, not \"" + value + "\"";
+                r.error = bad + "takes a non-negative whole number, not \"" + ShownText(value) + "\"";
                 return r;
             }
             s.seed = v;
         } else if (key == "fights") {
             long n = 0;
             if (!ParseWhole(value, 1, 100000, n)) {
-                r.error = bad + "takes a whole number from 1 to 100000, not \"" + value + "\"";
+                r.error = bad + "takes a whole number from 1 to 100000, not \"" + ShownText(value) + "\"";
                 return r;
             }
             s.fights = static_cast<int>(n);
         } else {
-            r.error = "--arena: unknown key \"" + key + "\"";
+            r.error = "--arena: unknown key \"" + ShownText(key) + "\"";
             return r;
         }
     }

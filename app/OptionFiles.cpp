@@ -1,5 +1,6 @@
 // OptionFiles.cpp -- the up-front file checks of the command line.
 #include "app/OptionFiles.h"
+#include "app/ShownText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Named(const char* option, const std::string& path) { return std::string(option) + " \"" + path + "\": "; }
+std::string Named(const char* option, const std::string& path) { return std::string(option) + " \"" + ShownText(path) + "\": "; }
 
 std::string CheckReadable(const char* option, const std::string& path) {
     std::error_code ec;
@@ -33,7 +34,7 @@ std::string CheckWritable(const char* option, const std::string& path) {
     if (fs::is_directory(path, ec)) return Named(option, path) + "is a directory, not a file";
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec))
-        return Named(option, path) + "its directory \"" + parent.string() + "\" does not exist";
+        return Named(option, path) + "its directory \"" + ShownText(parent.string()) + "\" does not exist";
     return "";
 }
 

@@ -1,5 +1,6 @@
 // Options.cpp -- parsing the command line; every fault is one clear sentence.
 #include "app/Options.h"
+#include "app/ShownText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -57,7 +58,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             long n = 0;
             if (!ParseLong(v, 1, 1000000000L, n)) {
-                r.error = "--frames takes a whole number of frames from 1, not \"" + v + "\"";
+                r.error = "--frames takes a whole number of frames from 1, not \"" + ShownText(v) + "\"";
                 return r;
             }
             o.frames = n;
@@ -65,7 +66,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             uint64_t s = 0;
             if (!ParseSeed(v, s)) {
-                r.error = "--seed takes a non-negative whole number, not \"" + v + "\"";
+                r.error = "--seed takes a non-negative whole number, not \"" + ShownText(v) + "\"";
                 return r;
             }
             o.seed = s;
@@ -73,7 +74,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             long n = 0;
             if (!ParseLong(v, 3, 5, n)) {
-                r.error = "--new-game takes the world size 3, 4 or 5, not \"" + v + "\"";
+                r.error = "--new-game takes the world size 3, 4 or 5, not \"" + ShownText(v) + "\"";
                 return r;
             }
             o.new_game = static_cast<int>(n);
@@ -91,7 +92,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             long n = 0;
             if (!ParseLong(v, 1, 1000000L, n)) {
-                r.error = "--autoplay takes a whole number of seconds from 1, not \"" + v + "\"";
+                r.error = "--autoplay takes a whole number of seconds from 1, not \"" + ShownText(v) + "\"";
                 return r;
             }
             o.autoplay = n;
@@ -102,12 +103,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             char x = 0, rest = 0;
             if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 320 || h < 320 ||
                 w > 8192 || h > 8192) {
-                r.error = "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"" + v + "\"";
+                r.error = "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"" + ShownText(v) + "\"";
                 return r;
             }
             o.window_size = std::make_pair(w, h);
         } else {
-            r.error = "unknown option \"" + a + "\"";
+            r.error = "unknown option \"" + ShownText(a) + "\"";
             return r;
         }
     }

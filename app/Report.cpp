@@ -18,7 +18,10 @@ void Report::Set(const std::string& key, Value v) {
 
 std::string Report::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : entries_) {
+    for (const auto& entry : entries_) {
+        // Named apart from the pair: clang 14 (the fuzz build) cannot capture a structured binding.
+        const auto& k = entry.first;
+        const auto& v = entry.second;
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;

@@ -2,10 +2,34 @@
 #include "economy/Counter.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "creatures/UnreadableSave.h"
 #include "platform/store/Settings.h"
+
+namespace {
+
+// The value a counter's row holds when it is not an int, as text to keep aside: a text as it is,
+// a float in its shortest round-trip form. A read of another type answers the default given, so
+// two different defaults tell the row's type.
+std::string StoredText(const std::string& key) {
+    const std::string s = Settings::GetString(key, "\x01");
+    if (s == Settings::GetString(key, "\x02")) return s;
+    const float f = Settings::GetFloat(key, 0.0f);
+    const float g = Settings::GetFloat(key, 1.0f);
+    if (f == g || (std::isnan(f) && std::isnan(g))) {
+        char buf[32];
+        const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+        return std::string(buf, end);
+    }
+    // Neither (an integer beyond 32 bits in an edited database): at least say so.
+    return "not an int";
+}
+
+}  // namespace
 
 bool Counter::Load() {
     if (!Settings::HasKey(def_.key)) {
@@ -18,7 +42,7 @@ bool Counter::Load() {
     const int a = Settings::GetInt(def_.key, 0);
     const int b = Settings::GetInt(def_.key, 1);
     if (a != b) {
-        UnreadableSave::Keep(def_.key, "not an int", "the counter cannot be read as a whole number");
+        UnreadableSave::Keep(def_.key, StoredText(def_.key), "the counter cannot be read as a whole number");
         value_ = def_.initial;
         Store();
         return true;

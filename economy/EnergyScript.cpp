@@ -2,6 +2,7 @@
 #include "economy/EnergyScript.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Time.h"
@@ -75,9 +76,11 @@ void EnergyScript::Resumed() {
 int EnergyScript::CatchUp(int energy, int hourThen, int minuteThen, int hourNow, int minuteNow) {
     energy = std::clamp(energy, 0, kMaxEnergy);
     if (hourNow != hourThen) return kMaxEnergy;
-    const int minutes = std::max(0, minuteNow - minuteThen);
-    const int result = energy + minutes / kMinutesPerEnergy;
-    return result > kMaxEnergy - 1 ? kMaxEnergy : result;
+    // A stored minute is read from a store a player can edit: its difference to the clock's may
+    // lie beyond the int range.
+    const std::int64_t minutes = std::max<std::int64_t>(0, std::int64_t{minuteNow} - minuteThen);
+    const std::int64_t result = energy + minutes / kMinutesPerEnergy;
+    return result > kMaxEnergy - 1 ? kMaxEnergy : static_cast<int>(result);
 }
 
 Routine EnergyScript::Regenerate(double seconds) {

@@ -66,7 +66,8 @@ std::unique_ptr<FighterCatalogue> FighterCatalogue::Parse(const std::string& tex
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A number beyond the range of a double is an out_of_range error, not a parse_error.
         r.Fail(std::string("not valid JSON: ") + e.what());
     }
     auto c = std::make_unique<FighterCatalogue>();

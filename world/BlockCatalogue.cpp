@@ -269,7 +269,8 @@ std::unique_ptr<BlockCatalogue> BlockCatalogue::Parse(const std::string& text, c
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A number beyond the range of a double is an out_of_range error, not a parse_error.
         throw CatalogueError(Text({file, ": malformed catalogue: ", e.what()}));
     }
     const Where top{file, "catalogue"};

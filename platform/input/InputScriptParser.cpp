@@ -218,6 +218,10 @@ std::string LineParser::SwipeStep(const Words& w, ScriptedInputEvent& e) {
     for (int i = 0; i < 4; ++i)
         if (v[i] < 0.0f || v[i] > 1.0f) return "swipe point " + Quoted(w[3 + i]) + " is not a screen fraction (0 to 1)";
     if (v[4] <= 0.0f) return "swipe duration must be above 0, got " + Quoted(w[7]);
+    // Its last step is a step time too, held to the same limit as the line's own.
+    if (v[4] > InputScriptLimits::kMaxSeconds - e.at)
+        return "swipe duration " + Quoted(w[7]) + " ends beyond the longest run (" +
+               std::to_string(static_cast<long>(InputScriptLimits::kMaxSeconds)) + " s)";
     if (fingers_down_.contains(0) || e.at < swipe_ends_) return "swipe while touch 0 is down";
     const Vector2 from(v[0], v[1]), to(v[2], v[3]);
     constexpr int kMoves = 4;

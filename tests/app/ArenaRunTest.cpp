@@ -46,6 +46,11 @@ TEST(ArenaSetup, EveryFaultIsOneSentenceNamingTheKey) {
         {"fights=3x", "--arena: fights takes a whole number from 1 to 100000"},
         {"colour=red", "--arena: unknown key \"colour\""},
         {"player", "--arena: \"player\" is not key=value"},
+        // A control byte in the text is shown escaped: the message stays on one line.
+        {"player=Bat\n", "--arena: player takes a species name (Bat, Bee, Bulb, Charm, Eve, Gloomer, Whisp, Rat, "
+                           "Waterboy), not \"Bat\\n\""},
+        {"fights=1,\n", "--arena: \"\\n\" is not key=value"},
+        {"\tkey=1", "--arena: unknown key \"\\tkey\""},
     };
     for (const auto& [text, start] : cases) {
         const std::string error = ParseArenaSetup(text).error;

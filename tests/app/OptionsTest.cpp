@@ -67,6 +67,10 @@ TEST(Options, RejectsBadInputWithOneClearSentence) {
         {{"--window-size", "720x1280x"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"720x1280x\""},
         {{"--window-size", "100x100"}, "--window-size takes WIDTHxHEIGHT in pixels, 320 to 8192 each, not \"100x100\""},
         {{"--headless", "--window-size", "720x1280"}, "--window-size needs the window; drop --headless"},
+        // Control bytes in an argument are shown escaped, so the message stays one line.
+        {{"--report\n"}, "unknown option \"--report\\n\""},
+        {{"--frames", "1\n2"}, "--frames takes a whole number of frames from 1, not \"1\\n2\""},
+        {{"--seed", "\x1b[2J"}, "--seed takes a non-negative whole number, not \"\\x1b[2J\""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
 }

@@ -17,6 +17,9 @@ TEST(EnergyCatchUp, CreditsEachFourMinutesWithinTheHourAndRefillsOnAnotherHour) 
         {0, 10, 59, 10, 0, 0, "the largest negative gap never goes below 0"},
         {9, 10, 20, 10, 20, 5, "a stored value above 5 is held at 5"},
         {-4, 10, 20, 10, 24, 1, "a stored value below 0 counts from 0"},
+        // Stored minutes far outside 0..59 (an edited store): the gap is taken without overflow.
+        {2, 10, -2147483601, 10, 59, 5, "a huge gap refills"},
+        {2, 10, 2147483647, 10, -2, 2, "a huge negative gap gives nothing"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EnergyScript::CatchUp(c.energy, c.hourThen, c.minuteThen, c.hourNow, c.minuteNow), c.expected) << c.why;

@@ -99,13 +99,17 @@ TEST_F(EconomyTest, StoredCountersOutsideTheirRangeAreClampedAndKeptAside) {
     Settings::SetInt("Coins", -40);
     Settings::SetInt("Stats", 2147483647);
     Settings::SetString("Balls", "many");
+    Settings::SetFloat("Egs", 2.5f);
     Bag& bag = *MakeBag();
     EXPECT_EQ(bag.GetCountCoins(), 0);
     EXPECT_EQ(bag.GetAllCountStats(), Counter::kMaxCount);
     EXPECT_EQ(bag.GetCountBalls(), 5);
     EXPECT_EQ(Settings::GetString("Coins.unreadable"), "-40");
     EXPECT_EQ(Settings::GetString("Stats.unreadable"), "2147483647");
-    EXPECT_TRUE(Settings::HasKey("Balls.unreadable"));
+    // A row of another type is kept as the value it holds, not lost under the fresh count.
+    EXPECT_EQ(Settings::GetString("Balls.unreadable"), "many");
+    EXPECT_EQ(Settings::GetString("Egs.unreadable"), "2.5");
+    EXPECT_EQ(bag.GetCountEggs(), 0);
     EXPECT_EQ(Settings::GetInt("Coins"), 0);
     EXPECT_TRUE(UnreadableSave::HasNotice());
 }

@@ -55,6 +55,8 @@ TEST(FighterCatalogue, RefusesABrokenTableWithTheEntryNamed) {
         {with("\"arena_radius\": 30.0", "\"arena_radius\": -1"), "arena_radius must be a finite number above 0"},
         {with("\"Rat\":      {\"startHP\": 100", "\"Rat\":      {\"startHP\": 0"), "species.Rat.startHP"},
         {"{", "not valid JSON"},
+        // Out of a double's range: the JSON reader's out-of-range error, refused like bad text.
+        {with("\"startHP\": 100", "\"startHP\": 1e400"), "not valid JSON"},
     };
     for (const auto& [text, message] : cases) {
         try {

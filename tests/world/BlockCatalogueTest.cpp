@@ -198,6 +198,9 @@ TEST(BlockCatalogue, ABadEntryStopsLoadingWithOneMessageNamingFileAndEntry) {
             {"name": "b", "pattern": "water", "colors": ["#000000", "#000000"]}]}], "blocks": []})",
          {"atlas \"T\"", "2 tiles do not fit in 1 x 1"}},
         {R"({"atlases": [], "blocks": {}})", {"bad.json", "\"blocks\" must be a list"}},
+        // A number beyond a double's range fails the JSON reader with another kind of error than
+        // malformed text; it is refused the same way, never let through to end the game.
+        {R"({"atlases": [{"name": "T", "width": 1e400}], "blocks": []})", {"bad.json", "malformed", "1e400"}},
     };
     for (const Case& c : cases) {
         try {

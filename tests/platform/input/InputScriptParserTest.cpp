@@ -115,6 +115,10 @@ TEST(InputScriptParser, NamesTheFirstBadLine) {
         {"at 1 swipe 0.5 0.1 0.5 0.9", "line 1: swipe needs x0 y0 x1 y1 (screen fractions) and a duration in seconds"},
         {"at 1 swipe 0.5 0.1 0.5 1.2 0.3", "line 1: swipe point \"1.2\" is not a screen fraction (0 to 1)"},
         {"at 1 swipe 0.5 0.1 0.5 0.9 0", "line 1: swipe duration must be above 0, got \"0\""},
+        // The swipe's release is a step too: it may not end past the longest run.
+        {"at 5 swipe 0.5 0.1 0.5 0.9 2100000.2",
+         "line 1: swipe duration \"2100000.2\" ends beyond the longest run (100000 s)"},
+        {"at 99999.5 swipe 0.5 0.1 0.5 0.9 1", "line 1: swipe duration \"1\" ends beyond the longest run (100000 s)"},
         {"at 1 touch 0 began 1 1\nat 1 swipe 0.5 0.1 0.5 0.9 0.2", "line 2: swipe while touch 0 is down"},
         {"at 1 swipe 0.5 0.1 0.5 0.9 0.5\nat 1.2 swipe 0.5 0.1 0.5 0.9 0.2", "line 2: swipe while touch 0 is down"},
         {"at 1 swipe 0.5 0.1 0.5 0.9 0.5\nat 1.2 touch 0 began 1 1",
