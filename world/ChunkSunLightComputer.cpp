@@ -16,7 +16,9 @@ void ChunkSunLightComputer::ComputeRays(Map& map, int cx, int cz) {
 }
 
 void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, int cx, int cz) {
-    const SunLightMap& sun = map.GetSunLightmap();
+    SunLightMap& sun = map.GetSunLightmap();
+    // From here on the repairs after edits carry light through this column too.
+    sun.SetColumnLit(cx, cz);
     list.clear();
     const int x0 = cx * Chunk::SIZE_X, z0 = cz * Chunk::SIZE_Z;
     for (int x = x0; x < x0 + Chunk::SIZE_X; ++x)

@@ -18,8 +18,8 @@ public:
 
     // Rays of the column's 16 x 16 cells and of the ring one cell wide around them.
     static void ComputeRays(Map& map, int cx, int cz);
-    // Floods the column's sun light; light enters cells of columns not built yet but travels no
-    // further from them.
+    // Floods the column's sun light and marks the column lit; light enters cells of columns not
+    // built yet but travels no further from them.
     static void Scatter(Map& map, ColumnMap& columnMap, int cx, int cz);
     static void Scatter(Map& map, ColumnMap& columnMap, std::vector<Vector3i>& queue);
     // The largest sun height of the column (x, z) and its four horizontal neighbours.

@@ -16,6 +16,8 @@ void SunLightComputer::Scatter(Map& map, std::vector<Vector3i>& queue) {
     for (size_t i = 0; i < queue.size(); ++i) {
         const Vector3i p = queue[i];
         if (p.y < 0) continue;
+        // Light enters the cells of a column no sun pass has lit but travels no further.
+        if (!sun.IsLitCell(p)) continue;
         const int next = sun.GetLight(p) - LightComputerUtils::GetLightStep(map.GetBlock(p));
         if (next <= MIN_LIGHT) continue;
         LightComputerUtils::SpreadToNeighbours(map, sun, p, next, queue);
@@ -24,6 +26,8 @@ void SunLightComputer::Scatter(Map& map, std::vector<Vector3i>& queue) {
 
 void SunLightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
     SunLightMap& sun = map.GetSunLightmap();
+    // A column not lit yet gets its rays and light from its sun pass.
+    if (!sun.IsLitCell(p)) return;
     const int oldHeight = sun.GetSunHeight(p.x, p.z);
     ComputeRayAtPosition(map, p.x, p.z);
     const int newHeight = sun.GetSunHeight(p.x, p.z);
@@ -50,9 +54,14 @@ void SunLightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
 
 void SunLightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions) {
     SunLightMap& sun = map.GetSunLightmap();
+    // Columns not lit yet get their rays and light from their sun pass.
+    std::vector<Vector3i> cells;
+    cells.reserve(positions.size());
+    for (const Vector3i& p : positions)
+        if (sun.IsLitCell(p)) cells.push_back(p);
     std::vector<std::pair<int, int>> columns;
-    columns.reserve(positions.size());
-    for (const Vector3i& p : positions) columns.emplace_back(p.x, p.z);
+    columns.reserve(cells.size());
+    for (const Vector3i& p : cells) columns.emplace_back(p.x, p.z);
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     std::vector<Vector3i> shaded;
@@ -72,7 +81,7 @@ void SunLightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vec
     }
     // Every cell gets its own repair as well, whether or not its column's height moved: two edits
     // of one column may shade one cell and open another.
-    for (const Vector3i& p : positions) {
+    for (const Vector3i& p : cells) {
         if (map.GetBlock(p).IsAlpha()) {
             for (const Vector3i& dir : Vector3i::directions) lit.push_back(p + dir);
         } else {
@@ -102,6 +111,16 @@ void SunLightComputer::RemoveLight(Map& map, std::vector<Vector3i>& queue) {
     for (size_t i = 0; i < queue.size(); ++i) {
         const Vector3i p = queue[i];
         if (p.y < 0) continue;
+        if (!sun.IsLitCell(p)) {
+            // Light that entered a column not lit yet goes, and comes back from whichever lit
+            // neighbours still give it; the tear-down goes no further in.
+            sun.SetLight(MIN_LIGHT, p);
+            for (const Vector3i& dir : Vector3i::directions) {
+                const Vector3i n = p + dir;
+                if (sun.IsLitCell(n) && map.GetBlock(n).IsAlpha()) sources.push_back(n);
+            }
+            continue;
+        }
         if (sun.IsSunLight(p.x, p.y, p.z)) {
             sources.push_back(p);
             continue;

@@ -1,4 +1,4 @@
-// SunLightMap.cpp -- sun level of a cell and raising it below the sun height.
+// SunLightMap.cpp -- sun level of a cell, raising it below the sun height, the lit columns.
 #include "world/SunLightMap.h"
 
 uint8_t SunLightMap::GetLight(int x, int y, int z) const {
@@ -20,4 +20,9 @@ bool SunLightMap::SetMaxLight(uint8_t level, int x, int y, int z) {
     if (chunk->Get(l) >= level) return false;
     chunk->Set(level, l);
     return true;
+}
+
+void SunLightMap::SetColumnLit(int cx, int cz) {
+    tracks_lit_ = true;
+    lit_.GetInstance(cx, cz);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "world/List2D.h"
 #include "world/Map2D.h"
 #include "world/Map3D.h"
 #include "world/Vector3i.h"
@@ -40,4 +41,19 @@ public:
     // False when the cell is in direct sun; otherwise raises it to `level` when it holds less.
     bool SetMaxLight(uint8_t level, int x, int y, int z);
     bool SetMaxLight(uint8_t level, const Vector3i& p) { return SetMaxLight(level, p.x, p.y, p.z); }
+
+    // Chunk columns the sun pass of a generated column has reached. Sun light means something
+    // only there: before its pass a column holds no terrain, only edits, so the repairs after
+    // edits travel through lit columns alone, and light merely enters the first cells of the
+    // others, as the sun pass lets it. A map no sun pass has reached (one built by hand) counts
+    // every column as lit.
+    void SetColumnLit(int cx, int cz);
+    bool IsColumnLit(int cx, int cz) const { return !tracks_lit_ || lit_.SafeGet(cx, cz) != nullptr; }
+    bool IsLitCell(int x, int z) const { return IsColumnLit(x >> 4, z >> 4); }
+    bool IsLitCell(const Vector3i& p) const { return IsLitCell(p.x, p.z); }
+
+private:
+    struct LitColumn {};
+    List2D<LitColumn> lit_;
+    bool tracks_lit_ = false;
 };

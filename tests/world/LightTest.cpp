@@ -1,7 +1,9 @@
 // LightTest.cpp -- block light and sun light: floods, steps, tear-downs and repairs after edits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 
 #include "tests/world/WorldFixture.h"
 #include "world/ChunkSunLightComputer.h"
@@ -395,4 +397,99 @@ TEST_F(SunUnderRoof, LampAndStoneInOneBatchLightAndDarkenAsSingleEdits) {
     EXPECT_EQ(w.Glow(6, 10, 8), 1);
     EXPECT_EQ(w.Sun(7, 11, 7), 13);
     EXPECT_EQ(w.Sun(6, 10, 6), 12);
+}
+
+// Column A = (0, 0) is lit, B = (1, 0) east of it is not (its terrain is not generated yet). Ground to y = 9 over both, a roof at y = 12
+// over x 12..20, z 4..8 across the border. A's pass writes B's rays on its ring (x = 16) only, so
+// B's other cells under the roof read direct sun until B's own pass.
+class LitColumns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.Ground(0, 31, 0, 15, 9);
+        w.Fill(&w.stone, {12, 12, 4}, {20, 12, 8});
+        columns.SetBuilt(0, 0);
+        ChunkSunLightComputer::ComputeRays(*w.map, 0, 0);
+        ChunkSunLightComputer::Scatter(*w.map, columns, 0, 0);
+    }
+
+    WorldFixture w;
+    ColumnMap columns;
+};
+
+// Columns (0, 0), (1, 0) and (0, 1) are lit, (1, 1) is not; ground to y = 9 and a roof at y = 12
+// over x, z 12..20 around the corner they share. Light enters (1, 1)'s first cells exactly as the
+// lit cells beside them give it, after every edit in the lit columns: none is kept once its source
+// is gone, none lost while one still gives it (the corner cell (16, y, 16) has a lit neighbour in
+// two columns), and none comes from (1, 1)'s own cells, which read direct sun until its pass.
+TEST(LitColumnsCorner, LightEnteringAnUnlitColumnFollowsTheLitCellsBesideIt) {
+    WorldFixture w;
+    ColumnMap columns;
+    w.Ground(0, 31, 0, 31, 9);
+    w.Fill(&w.stone, {12, 12, 12}, {20, 12, 20});
+    const int lit[][2] = {{0, 0}, {1, 0}, {0, 1}};
+    for (const auto& c : lit) columns.SetBuilt(c[0], c[1]);
+    for (const auto& c : lit) {
+        ChunkSunLightComputer::ComputeRays(*w.map, c[0], c[1]);
+        ChunkSunLightComputer::Scatter(*w.map, columns, c[0], c[1]);
+    }
+    auto entered = [&](const Vector3i& cell) {
+        int want = 1;
+        for (const Vector3i& dir : Vector3i::directions) {
+            const Vector3i n = cell + dir;
+            if (n.x < 16 || n.z < 16)
+                if (w.map->GetBlock(n).IsAlpha()) want = std::max(want, w.Sun(n.x, n.y, n.z) - 1);
+        }
+        return want;
+    };
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int edit = 0; edit < 120; ++edit) {
+        Vector3i cell(pick(12, 17), pick(10, 11), pick(12, 17));
+        if (cell.x >= 16 && cell.z >= 16) continue;
+        w.map->SetBlockAndRecompute(pick(0, 1) == 0 ? BlockData(&w.stone) : BlockData(), cell);
+        for (int y = 10; y <= 11; ++y)
+            for (int k = 16; k <= 20; ++k)
+                for (const Vector3i& c : {Vector3i(16, y, k), Vector3i(k, y, 16)})
+                    ASSERT_EQ(static_cast<int>(w.Sun(c.x, c.y, c.z)), entered(c))
+                        << "edit " << edit << " at " << cell.ToString() << ", cell " << c.ToString();
+    }
+}
+
+// Edits repaired in B before its pass leave nothing there, so B's pass lights it as if the same
+// blocks had been written without any repair: before, the levels the repairs left under a block
+// later buried by terrain became sources of B's flood (and grew grass under ground).
+TEST_F(LitColumns, AColumnsPassLightsItTheSameWhateverEditsWereRepairedInItBefore) {
+    WorldFixture plain;
+    ColumnMap plainColumns;
+    plain.Ground(0, 31, 0, 15, 9);
+    plain.Fill(&plain.stone, {12, 12, 4}, {20, 12, 8});
+    plainColumns.SetBuilt(0, 0);
+    ChunkSunLightComputer::ComputeRays(*plain.map, 0, 0);
+    ChunkSunLightComputer::Scatter(*plain.map, plainColumns, 0, 0);
+
+    // Edits in B, one at a time and in a batch, each through its repair; the same blocks in the
+    // plain world without one.
+    const Vector3i single[] = {{24, 20, 6}, {25, 11, 6}, {26, 11, 7}};
+    for (const Vector3i& c : single) {
+        w.map->SetBlockAndRecompute(BlockData(&w.stone), c);
+        plain.map->SetBlock(&plain.stone, c.x, c.y, c.z);
+    }
+    w.map->SetBlocksAndRecompute({{Vector3i(28, 15, 10), BlockData(&w.stone)}, {Vector3i(26, 11, 7), BlockData()}});
+    plain.map->SetBlock(&plain.stone, 28, 15, 10);
+    plain.map->SetBlock(BlockData(), 26, 11, 7);
+    // B's terrain arrives: a roof over the cells the first edit shaded.
+    for (WorldFixture* f : {&w, &plain}) {
+        f->Fill(&f->stone, {21, 12, 2}, {27, 12, 10});
+        (f == &w ? columns : plainColumns).SetBuilt(1, 0);
+        ChunkSunLightComputer::ComputeRays(*f->map, 1, 0);
+        ChunkSunLightComputer::Scatter(*f->map, f == &w ? columns : plainColumns, 1, 0);
+    }
+    for (int x = 16; x <= 31; ++x)
+        for (int z = 0; z <= 15; ++z) {
+            ASSERT_EQ(w.map->GetSunLightmap().GetSunHeight(x, z), plain.map->GetSunLightmap().GetSunHeight(x, z))
+                << x << ", " << z;
+            for (int y = 0; y <= 24; ++y)
+                ASSERT_EQ(static_cast<int>(w.Sun(x, y, z)), static_cast<int>(plain.Sun(x, y, z))) << "(" << x << ", " << y << ", " << z << ")";
+        }
+    EXPECT_LT(w.Sun(24, 11, 6), 15);   // under B's roof: shaded, so the comparison saw shade
 }
