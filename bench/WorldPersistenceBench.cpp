@@ -227,16 +227,23 @@ void FillEdits(Builder& builder) {
     }
 }
 
-// Save_butt with 10 000 edits: the tree record, the edit record's text and both store writes, as
-// an autosave runs it within one frame. Goal: under 3 ms.
+// Save_butt with 10 000 edits and one new: the tree record, the edit record's text (the text of
+// the edits saved before is kept, the new one appended) and both store writes, as an autosave
+// runs it within one frame. Goal: under 3 ms.
 void BM_SaveEdits10k(benchmark::State& state) {
     LoadedWorld world(1);
     world.Load();
     FillEdits(*world.builder);
     size_t bytes = 0;
     for (auto _ : state) {
-        world.builder->Save_butt();
-        bytes = world.builder->json_string.size();
+        // An autosave follows at least one new edit.
+        Builder& b = *world.builder;
+        b.names_blocks.push_back("Stone");
+        b.blocks_coord.push_back(Vector3(3.0f, 60.0f, 4.0f));
+        b.set_destr.push_back(true);
+        b.blocks_dir.push_back(1);
+        b.Save_butt();
+        bytes = b.json_string.size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -354,6 +361,8 @@ void BM_EditedWalkFrames(benchmark::State& state) {
         world->Load();
         SpreadEdits(*world->builder, 100000, 0, 0, 0);
         world->builder->ReplayEditsOnce(100.0f, 100.0f);
+        // The save text of the edits, which the game writes while the loading screen shows.
+        world->builder->Save_butt();
         for (int i = 0; i < 300; ++i) world->Step();   // the meshes of the replayed edits
         const int loaded = world->generator->ColumnsBuilt();
         const int replays_before = world->builder->ColumnReplays();
@@ -370,8 +379,8 @@ void BM_EditedWalkFrames(benchmark::State& state) {
     FrameCounters(state, ms);
     state.counters["columns"] = columns;
     state.counters["replays"] = replays;
-    // The frames of column work alone: the longest of all is the autosave's, which writes the
-    // 100 000 edits' text (see BM_SaveEdits10k).
+    // The frames of column work alone: the longest of all is the autosave's, which copies the
+    // 100 000 edits' text into the store (see BM_SaveEdits10k).
     state.counters["column_frame_ms_max"] = column_max;
     state.counters["cells_rewritten"] = static_cast<double>(cells);
 }

@@ -1,6 +1,7 @@
 // BlocksText.cpp -- the edit list's text, one append per field.
 #include "player/BlocksText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -42,27 +43,48 @@ void AppendVector(std::string& out, const Vector3& v) {
     out += '}';
 }
 
-// A name written as the serializer writes it. A list holds few distinct names (the block
-// types), each escaped once per save.
-class NameWriter {
-public:
-    void Append(std::string& out, const std::string& name) {
-        for (const auto& [known, text] : written_) {
-            if (known == name) {
-                out += text;
-                return;
-            }
-        }
-        // At most kMaxCached names are kept: a list of made-up names costs one escape per entry.
-        std::string text = JsonUtility::Dump(JsonValue(name));
-        out += text;
-        if (written_.size() < kMaxCached) written_.emplace_back(name, std::move(text));
-    }
+// The escaped text of each name written so far.
+using NameTexts = std::vector<std::pair<std::string, std::string>>;
 
-private:
-    static constexpr size_t kMaxCached = 64;
-    std::vector<std::pair<std::string, std::string>> written_;
-};
+// A name written as the serializer writes it. A list holds few distinct names (the block
+// types), each escaped once and kept in `written`.
+void AppendName(std::string& out, const std::string& name, NameTexts& written) {
+    for (const auto& [known, text] : written) {
+        if (known == name) {
+            out += text;
+            return;
+        }
+    }
+    // At most kMaxCached names are kept: a list of made-up names costs one escape per entry.
+    constexpr size_t kMaxCached = 64;
+    std::string text = JsonUtility::Dump(JsonValue(name));
+    out += text;
+    if (written.size() < kMaxCached) written.emplace_back(name, std::move(text));
+}
+
+// Entries [from, to) of the lists, each after a comma but the list's first.
+void AppendEntries(std::string& out, size_t from, size_t to, const std::vector<std::string>& names,
+                   const std::vector<Vector3>& cells, const std::vector<bool>& placed,
+                   const std::vector<int32_t>& directions, NameTexts& written) {
+    for (size_t k = from; k < to; ++k) {
+        if (k > 0) out += ',';
+        out += "{\"name_block\":";
+        AppendName(out, names[k], written);
+        out += ",\"block_pos\":";
+        AppendVector(out, cells[k]);
+        out += placed[k] ? ",\"set_destroy\":true,\"direction\":" : ",\"set_destroy\":false,\"direction\":";
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, directions[k]).ptr;
+        out.append(digits, end);
+        out += '}';
+    }
+}
+
+void AppendHead(std::string& out, const Vector3& player_pos) {
+    out += "{\"player_pos\":";
+    AppendVector(out, player_pos);
+    out += ",\"ob\":[";
+}
 
 }  // namespace
 
@@ -72,21 +94,36 @@ void BlocksText::Write(std::string& out, const Vector3& player_pos, const std::v
     out.clear();
     // About 100 bytes per edit.
     out.reserve(64 + names.size() * 112);
-    out += "{\"player_pos\":";
-    AppendVector(out, player_pos);
-    out += ",\"ob\":[";
-    NameWriter name_writer;
-    for (size_t k = 0; k < names.size(); ++k) {
-        if (k > 0) out += ',';
-        out += "{\"name_block\":";
-        name_writer.Append(out, names[k]);
-        out += ",\"block_pos\":";
-        AppendVector(out, cells[k]);
-        out += placed[k] ? ",\"set_destroy\":true,\"direction\":" : ",\"set_destroy\":false,\"direction\":";
-        char digits[16];
-        char* end = std::to_chars(digits, digits + sizeof digits, directions[k]).ptr;
-        out.append(digits, end);
-        out += '}';
-    }
+    AppendHead(out, player_pos);
+    NameTexts written;
+    AppendEntries(out, 0, names.size(), names, cells, placed, directions, written);
     out += "]}";
+}
+
+void BlocksText::WriteGrown(std::string& out, const Vector3& player_pos, const std::vector<std::string>& names,
+                            const std::vector<Vector3>& cells, const std::vector<bool>& placed,
+                            const std::vector<int32_t>& directions) {
+    Extend(names, cells, placed, directions);
+    out.clear();
+    out.reserve(64 + entries_.size());
+    AppendHead(out, player_pos);
+    out += entries_;
+    out += "]}";
+}
+
+void BlocksText::Extend(const std::vector<std::string>& names, const std::vector<Vector3>& cells,
+                        const std::vector<bool>& placed, const std::vector<int32_t>& directions) {
+    if (names.size() < entries_count_) Clear();
+    // About 100 bytes per edit; grown by doubling, so that saves of a few new edits each do not
+    // move the whole text every time.
+    const size_t need = entries_.size() + (names.size() - entries_count_) * 112;
+    if (need > entries_.capacity()) entries_.reserve(std::max(need, 2 * entries_.capacity()));
+    AppendEntries(entries_, entries_count_, names.size(), names, cells, placed, directions, names_);
+    entries_count_ = names.size();
+}
+
+void BlocksText::Clear() {
+    entries_.clear();
+    entries_.shrink_to_fit();
+    entries_count_ = 0;
 }

@@ -69,6 +69,7 @@ void Builder::Awake() {
     blocks_coord.clear();
     set_destr.clear();
     blocks_dir.clear();
+    blocks_text_.Clear();
     ReadSave();
     saved_edits_ = names_blocks.size();
     saved_position_ = player_save_pos;
@@ -351,7 +352,7 @@ void Builder::Save_butt() {
     if (names_blocks.empty())
         json_string = JsonUtility::ToJson(mb);
     else
-        BlocksText::Write(json_string, mb.player_pos, names_blocks, blocks_coord, set_destr, blocks_dir);
+        blocks_text_.WriteGrown(json_string, mb.player_pos, names_blocks, blocks_coord, set_destr, blocks_dir);
     Settings::SetString(kBlocksKey, json_string);
     NoteSaved();
 }
@@ -413,4 +414,6 @@ Routine Builder::blocks_LOADING() {
         ReplayEditsOnce(kLoadWindow, kLoadWindow);
     transform().SetPosition(player_save_pos);
     load_replay_pending_ = false;
+    // While the loading screen shows: the first save after loading then writes the new edits only.
+    blocks_text_.Extend(names_blocks, blocks_coord, set_destr, blocks_dir);
 }

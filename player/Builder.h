@@ -13,6 +13,7 @@
 #include "platform/routine/Routine.h"
 #include "world/BlockDirection.h"
 #include "world/Vector3i.h"
+#include "player/BlocksText.h"
 #include "player/EditReplay.h"
 #include "player/MyBlocks.h"
 
@@ -178,6 +179,8 @@ private:
     // the loading position.
     bool load_replay_pending_ = false;
     EditReplay edit_replay_;
+    // The saved text of the edits written so far, so that a save writes only the new ones.
+    BlocksText blocks_text_;
     bool replaying_ = false;
     int column_replays_ = 0;
     size_t replayed_cells_ = 0;

@@ -45,7 +45,9 @@ TEST_F(SpigSpawnTest, HerdIsTenCopiesOfTheChosenTemplateOnLand) {
     spawner_->Animal_spawn();
     EXPECT_EQ(Count("Template4"), 10);
     for (const auto& g : w_.t.scene().objects())
-        if (g->name == "Template4") EXPECT_FLOAT_EQ(g->transform().position().y, 55.5f);
+        if (g->name == "Template4") {
+            EXPECT_FLOAT_EQ(g->transform().position().y, 55.5f);
+        }
 }
 
 TEST_F(SpigSpawnTest, DepartureFillsTheFirstFreeSlotOfTheLevelsHalfAndFreesItsOwn) {

@@ -65,4 +65,50 @@ TEST(BlocksText, MatchesTheSerializerOnRandomEditLists) {
     }
 }
 
+// Saves of a list that grows (from empty, by one, by many), then of a shorter, different list,
+// then of a different list of the same length after Clear: each text is the serializer's.
+TEST(BlocksText, GrownWritesMatchTheSerializerAsTheListGrowsOrIsReplaced) {
+    struct Lists {
+        std::vector<std::string> names;
+        std::vector<Vector3> cells;
+        std::vector<bool> placed;
+        std::vector<int32_t> dirs;
+    };
+    auto make = [](uint32_t seed, size_t n) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> whole(-70000, 70000), dir(-3, 4), pick(0, 3);
+        const char* kNames[] = {"Dirt", "Stone", "Sto\"ne", "Leaves"};
+        Lists l;
+        for (size_t k = 0; k < n; ++k) {
+            l.names.push_back(kNames[pick(rng)]);
+            l.cells.push_back(Vector3(static_cast<float>(whole(rng)), static_cast<float>(whole(rng) & 511), 0.5f));
+            l.placed.push_back(pick(rng) < 2);
+            l.dirs.push_back(dir(rng));
+        }
+        return l;
+    };
+    auto prefix = [](const Lists& l, size_t n) {
+        return Lists{{l.names.begin(), l.names.begin() + static_cast<long>(n)},
+                     {l.cells.begin(), l.cells.begin() + static_cast<long>(n)},
+                     {l.placed.begin(), l.placed.begin() + static_cast<long>(n)},
+                     {l.dirs.begin(), l.dirs.begin() + static_cast<long>(n)}};
+    };
+    const Lists grown = make(3, 300), other = make(4, 40), third = make(5, 40);
+    struct Step {
+        const Lists* lists;
+        size_t length;
+        bool clearFirst;
+    } steps[] = {{&grown, 0, false},  {&grown, 1, false},  {&grown, 1, false}, {&grown, 2, false},
+                 {&grown, 300, false}, {&other, 40, false}, {&other, 40, false}, {&third, 40, true}};
+    BlocksText text;
+    std::string out = "left over";
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Lists l = prefix(*steps[i].lists, steps[i].length);
+        if (steps[i].clearFirst) text.Clear();
+        const Vector3 pos(static_cast<float>(i), 50.0f, -1.5f);
+        text.WriteGrown(out, pos, l.names, l.cells, l.placed, l.dirs);
+        ASSERT_EQ(out, Reference(pos, l.names, l.cells, l.placed, l.dirs)) << "step " << i;
+    }
+}
+
 }  // namespace

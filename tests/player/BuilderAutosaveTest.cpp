@@ -6,6 +6,7 @@
 #include "platform/core/Core.h"
 #include "platform/store/ScopedSettings.h"
 #include "platform/store/Settings.h"
+#include "player/BlocksText.h"
 #include "player/Builder.h"
 #include "tests/worldgen/persistence/PersistWorld.h"
 #include "world/Map.h"
@@ -91,3 +92,31 @@ TEST(BuilderAutosave, NothingChangedPausedOrStillLoadingWritesNothing) {
 }
 
 }  // namespace
+
+// Autosaves after loading a stored list (written with spaces, as no save of ours is) write only
+// the new edits onto the text kept of the old ones: every stored text is the whole list's, read
+// back as the builder holds it.
+TEST(BuilderAutosave, EachAutosaveStoresTheWholeListAsItStands) {
+    ScopedSettings settings;
+    Settings::SetString("Blocks", R"({ "player_pos": {"x": 0.0, "y": 50.5, "z": 0.0}, "ob": [
+        {"name_block": "Stone", "block_pos": {"x": 9.0, "y": 50.0, "z": 9.0}, "set_destroy": true, "direction": 2},
+        {"name_block": "Dirt", "block_pos": {"x": -9.0, "y": 50.0, "z": 4.0}, "set_destroy": false, "direction": 0}]})");
+    PersistWorld w(false, Vector3(0.0f, 50.5f, 0.0f));
+    w.Fill(w.Get("Stone"), Vector3i(-3, 49, -3), Vector3i(3, 49, 6));
+    w.EndLoadingByHand();
+    w.t.Step(1);
+    w.Look(Vector3(0, -1, 1).normalized());
+    Builder& b = *w.builder;
+    ASSERT_EQ(b.names_blocks.size(), 2u);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        b.RemoveBlock(*b.GetCursor(true));
+        w.player->transform().SetPosition(Vector3(static_cast<float>(round), 50.5f, 1.0f));
+        w.t.StepSeconds(30.1);
+        std::string whole;
+        BlocksText::Write(whole, w.player->transform().position(), b.names_blocks, b.blocks_coord, b.set_destr,
+                          b.blocks_dir);
+        EXPECT_EQ(b.names_blocks.size(), 3u + static_cast<size_t>(round));
+        EXPECT_EQ(Settings::GetString("Blocks"), whole);
+    }
+}

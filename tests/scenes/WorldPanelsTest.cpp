@@ -68,7 +68,9 @@ TEST(WorldPanels, AMetBotShowsItsCreaturesPortraitClassAndStatsAboveItsHeadUntil
                                         "Health", std::to_string(s.GetHealth())}));
     EXPECT_EQ(bot->moblet_bot_sprite->sprite, f.CreatureOf(bot)->sprite_of_this_moblet);
     for (const UIDrawItem& i : ui.CollectDrawList())
-        if (i.rect.Overlaps(*panel)) EXPECT_GE(i.depth, 0.0f) << "drawn in the world, not over the screen";
+        if (i.rect.Overlaps(*panel)) {
+            EXPECT_GE(i.depth, 0.0f) << "drawn in the world, not over the screen";
+        }
 
     f.w.Action();
     f.w.Step();
