@@ -42,14 +42,41 @@ uint64_t EditIndex::ColumnKey(int cx, int cz) {
 
 void EditIndex::Clear() {
     columns_.clear();
-    cells_.clear();
+    slots_.clear();
+    cell_count_ = 0;
+}
+
+void EditIndex::Reserve(size_t cells) {
+    size_t slots = slots_.empty() ? 16 : slots_.size();
+    while (slots < 2 * cells) slots *= 2;
+    if (slots != slots_.size()) Rehash(slots);
+}
+
+size_t EditIndex::SlotOf(uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = KeyHash()(key) & mask;
+    while (slots_[i].key != kNoKey && slots_[i].key != key) i = (i + 1) & mask;
+    return i;
+}
+
+void EditIndex::Rehash(size_t slots) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(slots, Slot{});
+    for (const Slot& s : old)
+        if (s.key != kNoKey) slots_[SlotOf(s.key)] = s;
 }
 
 void EditIndex::Add(uint32_t edit, const Vector3i& cell, bool removal) {
     columns_[ColumnKey(cell.x >> Chunk::SIZE_X_BITS, cell.z >> Chunk::SIZE_Z_BITS)].push_back({edit, cell});
-    CellEdits& e = cells_[CellKey(cell)];
-    e.last = edit;
-    e.removed = e.removed || removal;
+    if (2 * (cell_count_ + 1) > slots_.size()) Reserve(cell_count_ + 1);
+    const uint64_t key = CellKey(cell);
+    Slot& s = slots_[SlotOf(key)];
+    if (s.key == kNoKey) {
+        s.key = key;
+        ++cell_count_;
+    }
+    s.edits.last = edit;
+    s.edits.removed = s.edits.removed || removal;
 }
 
 const std::vector<EditIndex::Entry>* EditIndex::Column(int cx, int cz) const {
@@ -58,6 +85,7 @@ const std::vector<EditIndex::Entry>* EditIndex::Column(int cx, int cz) const {
 }
 
 const EditIndex::CellEdits* EditIndex::Cell(const Vector3i& cell) const {
-    const auto it = cells_.find(CellKey(cell));
-    return it == cells_.end() ? nullptr : &it->second;
+    if (slots_.empty() || !WorldBounds::ContainsCell(cell)) return nullptr;
+    const Slot& s = slots_[SlotOf(CellKey(cell))];
+    return s.key == kNoKey ? nullptr : &s.edits;
 }

@@ -22,6 +22,8 @@ public:
     };
 
     void Clear();
+    // Room for `cells` edited cells in all, so that a long list is indexed without regrowing.
+    void Reserve(size_t cells);
     // Edit `edit` (larger than every edit added before) at `cell`, a cell of WorldBounds.
     void Add(uint32_t edit, const Vector3i& cell, bool removal);
 
@@ -32,9 +34,10 @@ public:
     // Every edited cell, each once.
     template <class F>
     void ForEachCell(F&& f) const {
-        for (const auto& [key, edits] : cells_) f(Unpack(key), edits);
+        for (const Slot& s : slots_)
+            if (s.key != kNoKey) f(Unpack(s.key), s.edits);
     }
-    size_t CellCount() const { return cells_.size(); }
+    size_t CellCount() const { return cell_count_; }
 
     // Keys are packed coordinates (cells lie within WorldBounds, so 18 bits per horizontal axis
     // and 9 for y suffice), spread by a mixing hash since neighbouring cells differ in few bits.
@@ -43,10 +46,24 @@ public:
     };
 
 private:
+    // The cells are kept in one open-addressed table (a replay of a long list looks up every
+    // edited cell, and nodes scattered over the heap made those lookups most of its cost). A
+    // cell strictly inside WorldBounds never packs to 0, which marks a free slot.
+    static constexpr uint64_t kNoKey = 0;
+    struct Slot {
+        uint64_t key = kNoKey;
+        CellEdits edits;
+    };
+
     static uint64_t CellKey(const Vector3i& c);
     static Vector3i Unpack(uint64_t key);
     static uint64_t ColumnKey(int cx, int cz);
+    // The slot of `key`, or the free one where it would go.
+    size_t SlotOf(uint64_t key) const;
+    // Rehashes into `slots` slots (a power of two).
+    void Rehash(size_t slots);
 
     std::unordered_map<uint64_t, std::vector<Entry>, KeyHash> columns_;
-    std::unordered_map<uint64_t, CellEdits, KeyHash> cells_;
+    std::vector<Slot> slots_;   // a power of two in size, at most half full
+    size_t cell_count_ = 0;
 };
