@@ -60,9 +60,11 @@ void LightComputer::RemoveLight(Map& map, std::vector<Vector3i>& queue) {
         if (p.y < 0) continue;
         const int level = lightmap.GetLight(p);
         lightmap.SetLight(MIN_LIGHT, p);
-        const int next = level - STEP_LIGHT;
-        if (next <= MIN_LIGHT) continue;
-        LightComputerUtils::TearDownNeighbours(map, lightmap, p, next, true, queue, sources);
+        // A cell that held no light lit nothing beyond it. One that held a little still has its
+        // neighbours looked at: those at its level or brighter are lit from elsewhere and must
+        // light it again.
+        if (level <= MIN_LIGHT) continue;
+        LightComputerUtils::TearDownNeighbours(map, lightmap, p, level - STEP_LIGHT, true, queue, sources);
     }
     Scatter(map, sources);
 }

@@ -45,9 +45,11 @@ void SunLightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
         list.clear();
         for (int y = oldHeight; y <= newHeight; ++y) list.push_back(Vector3i(p.x, y, p.z));
         RemoveLight(map, list);
-    } else if (map.GetBlock(p).IsAlpha()) {
+    } else if (map.GetBlock(p).IsEmpty()) {
         UpdateLight(map, p);
     } else {
+        // Opaque, or alpha: light crossing leaves or glass fades twice as fast as through air,
+        // so what lies beyond may have been lit brighter through the cell than it now is.
         RemoveLight(map, p);
     }
 }
@@ -80,10 +82,12 @@ void SunLightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vec
         }
     }
     // Every cell gets its own repair as well, whether or not its column's height moved: two edits
-    // of one column may shade one cell and open another.
+    // of one column may shade one cell and open another. An emptied cell lets light flow back in;
+    // any block, leaves and glass included (they dim light twice as fast as air), is torn down.
     for (const Vector3i& p : cells) {
-        if (map.GetBlock(p).IsAlpha()) {
+        if (map.GetBlock(p).IsEmpty()) {
             for (const Vector3i& dir : Vector3i::directions) lit.push_back(p + dir);
+            lit.push_back(p);
         } else {
             shaded.push_back(p);
         }
@@ -95,6 +99,9 @@ void SunLightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vec
 void SunLightComputer::UpdateLight(Map& map, const Vector3i& p) {
     list.clear();
     for (const Vector3i& dir : Vector3i::directions) list.push_back(p + dir);
+    // And from p itself: emptied of leaves or glass it may hold its level already, and now
+    // passes more of it on.
+    list.push_back(p);
     Scatter(map, list);
 }
 
@@ -127,9 +134,9 @@ void SunLightComputer::RemoveLight(Map& map, std::vector<Vector3i>& queue) {
         }
         const int level = sun.GetLight(p);
         sun.SetLight(MIN_LIGHT, p);
-        const int next = level - STEP_LIGHT;
-        if (next <= MIN_LIGHT) continue;
-        LightComputerUtils::TearDownNeighbours(map, sun, p, next, false, queue, sources);
+        // As for block light: a cell that held a little still has its neighbours looked at.
+        if (level <= MIN_LIGHT) continue;
+        LightComputerUtils::TearDownNeighbours(map, sun, p, level - STEP_LIGHT, false, queue, sources);
     }
     Scatter(map, sources);
 }

@@ -26,7 +26,7 @@ public:
     // its direct sun, then one flood into every cell that became open to the sun or to its
     // neighbours. Overlapping tear-downs are walked once instead of once per cell.
     static void RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions);
-    // Lets light flow back into `position` from its six neighbours.
+    // Lets light flow back into `position` from its six neighbours, and on from it.
     static void UpdateLight(Map& map, const Vector3i& position);
     static void RemoveLight(Map& map, const Vector3i& position);
     static void RemoveLight(Map& map, std::vector<Vector3i>& queue);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "tests/world/WorldFixture.h"
 #include "world/ChunkSunLightComputer.h"
@@ -261,6 +262,47 @@ TEST_F(SunUnderRoof, OpaqueBlockBelowTheTopTearsDownItsCellAndAlphaAgainPullsLig
     EXPECT_EQ(w.Sun(6, 11, 6), 12);
 }
 
+// The room of the test below with an open hole at (6, 11, 3) for its opening: leaves or glass set
+// into the cell behind it dim all the room's light, and emptied again it passes that light on as
+// before (the cell itself keeps its level, so only its own step changed); alone or in a batch.
+TEST_F(SunLight, AlphaBlockBehindTheOpeningDimsTheRoomUntilItIsEmptiedAgain) {
+    w.Fill(&w.stone, {4, 12, 4}, {8, 12, 8});
+    w.Fill(&w.stone, {3, 10, 3}, {9, 11, 3});
+    w.Fill(&w.stone, {3, 10, 4}, {3, 11, 9});
+    w.Fill(&w.stone, {9, 10, 4}, {9, 11, 9});
+    w.Fill(&w.stone, {4, 10, 9}, {8, 11, 9});
+    w.map->SetBlock(BlockData(), 6, 11, 3);
+    Light();
+    auto room = [&] {
+        std::vector<int> out;
+        for (int x = 4; x <= 8; ++x)
+            for (int z = 4; z <= 8; ++z)
+                for (int y = 10; y <= 11; ++y) out.push_back(w.Sun(x, y, z));
+        return out;
+    };
+    const std::vector<int> open = room();
+    ASSERT_EQ(w.Sun(6, 11, 4), 14);
+    ASSERT_EQ(w.Sun(6, 11, 5), 13);
+    const Vector3i cell(6, 11, 4);
+    for (Block* block : {static_cast<Block*>(&w.leaves), static_cast<Block*>(&w.glass)}) {
+        for (const bool batch : {false, true}) {
+            SCOPED_TRACE(block->name + (batch ? " in a batch" : " alone"));
+            auto write = [&](const BlockData& data) {
+                if (batch)
+                    w.map->SetBlocksAndRecompute({{cell, data}});
+                else
+                    w.map->SetBlockAndRecompute(data, cell);
+            };
+            write(BlockData(block));
+            EXPECT_EQ(static_cast<int>(w.Sun(6, 11, 4)), 14);
+            EXPECT_EQ(static_cast<int>(w.Sun(6, 11, 5)), 12);
+            EXPECT_EQ(static_cast<int>(w.Sun(6, 10, 4)), 12);
+            write(BlockData());
+            EXPECT_EQ(room(), open);
+        }
+    }
+}
+
 TEST_F(SunLight, LeavesCostTwoLevelsOfSunLight) {
     // A room under a roof at y = 12 (x, z 4..8), walled on all sides at y = 10..11, whose only
     // opening is a leaves cell at (6, 11, 3) next to open sky at (6, 11, 2).
@@ -492,4 +534,118 @@ TEST_F(LitColumns, AColumnsPassLightsItTheSameWhateverEditsWereRepairedInItBefor
                 ASSERT_EQ(static_cast<int>(w.Sun(x, y, z)), static_cast<int>(plain.Sun(x, y, z))) << "(" << x << ", " << y << ", " << z << ")";
         }
     EXPECT_LT(w.Sun(24, 11, 6), 15);   // under B's roof: shaded, so the comparison saw shade
+}
+
+namespace {
+
+// A cell's block and its light on the map repaired and on the fresh one, for failure messages.
+std::string CellAndNeighbours(const WorldFixture& repaired, const WorldFixture& fresh, const Vector3i& cell, bool sun) {
+    auto describe = [&](const Vector3i& c) {
+        const BlockData b = repaired.map->GetBlock(c);
+        const auto level = [&](const WorldFixture& f) { return sun ? f.Sun(c.x, c.y, c.z) : f.Glow(c.x, c.y, c.z); };
+        return c.ToString() + " " + (b.IsEmpty() ? std::string("air") : b.block->name) + " " +
+               std::to_string(level(repaired)) + "/" + std::to_string(level(fresh));
+    };
+    std::string out = describe(cell) + "; beside it:";
+    for (const Vector3i& d : Vector3i::directions) out += " " + describe(cell + d);
+    return out;
+}
+
+}  // namespace
+
+// Seeded edits of lamps, lanterns, stone, glass and leaves, one at a time and in batches, each
+// repaired where it was made: after every one the block light equals a flood of the finished
+// blocks from all their emitters on a fresh map.
+TEST(BlockLightRepair, RepairsAfterSeededEditsLightAsAFloodOfTheFinishedWorld) {
+    WorldFixture w;
+    std::mt19937 rng(23);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const Vector3i lo(0, 20, 0), hi(11, 27, 11);
+    w.Fill(&w.stone, Vector3i(lo.x, lo.y - 1, lo.z), Vector3i(hi.x, lo.y - 1, hi.z));
+    Block* const kinds[] = {&w.lamp, &w.dimLamp, &w.lantern, &w.stone, &w.glass, &w.leaves, nullptr, nullptr};
+    auto random_write = [&] {
+        Block* b = kinds[pick(0, 7)];
+        return Map::CellWrite{Vector3i(pick(lo.x, hi.x), pick(lo.y, hi.y), pick(lo.z, hi.z)), b ? BlockData(b) : BlockData()};
+    };
+    for (int step = 0; step < 100; ++step) {
+        if (step % 5 == 4) {
+            std::vector<Map::CellWrite> batch;
+            for (int k = 0; k < 6; ++k) batch.push_back(random_write());
+            w.map->SetBlocksAndRecompute(batch);
+        } else {
+            const Map::CellWrite write = random_write();
+            w.map->SetBlockAndRecompute(write.data, write.position);
+        }
+        WorldFixture fresh;
+        std::vector<Vector3i> emitters;
+        for (int x = lo.x; x <= hi.x; ++x)
+            for (int y = lo.y - 1; y <= hi.y; ++y)
+                for (int z = lo.z; z <= hi.z; ++z) {
+                    const BlockData data = w.map->GetBlock(Vector3i(x, y, z));
+                    if (data.IsEmpty()) continue;
+                    Block* same = fresh.set->GetBlock(data.block->name);
+                    fresh.map->SetBlock(same, x, y, z);
+                    if (same->light > 1) emitters.push_back(Vector3i(x, y, z));
+                }
+        LightComputer::Scatter(*fresh.map, emitters);
+        for (int x = lo.x - 15; x <= hi.x + 15; ++x)
+            for (int y = lo.y - 1; y <= hi.y + 15; ++y)
+                for (int z = lo.z - 15; z <= hi.z + 15; ++z)
+                    ASSERT_EQ(static_cast<int>(w.Glow(x, y, z)), static_cast<int>(fresh.Glow(x, y, z)))
+                        << "step " << step << ": " << CellAndNeighbours(w, fresh, Vector3i(x, y, z), false);
+    }
+}
+
+// The same for sun light: seeded edits of stone, glass and leaves on the ground under a wide roof
+// (so that the light under it is dim), one at a time, then in batches; after every one the sun
+// light equals the column passes' of the finished blocks on a fresh map.
+TEST(SunLightRepair, RepairsAfterSeededEditsLightAsThePassesOfTheFinishedWorld) {
+    auto terrain = [](WorldFixture& f) {
+        f.Ground(-16, 31, -16, 31, 9);
+        f.Fill(&f.stone, {-8, 18, -8}, {19, 18, 19});
+    };
+    const Vector3i lo(0, 10, 0), hi(11, 17, 11);
+    for (const bool batches : {false, true}) {
+        SCOPED_TRACE(batches ? "in batches" : "one at a time");
+        WorldFixture w;
+        ColumnMap columns;
+        terrain(w);
+        LightColumns(w, columns, -1, 1, -1, 1);
+        std::mt19937 rng(29);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        Block* const kinds[] = {&w.stone, &w.stone, &w.stone, &w.stone, &w.glass, &w.leaves, nullptr, nullptr};
+        auto random_write = [&] {
+            Block* b = kinds[pick(0, 7)];
+            return Map::CellWrite{Vector3i(pick(lo.x, hi.x), pick(lo.y, hi.y), pick(lo.z, hi.z)),
+                                  b ? BlockData(b) : BlockData()};
+        };
+        for (int step = 0; step < 150; ++step) {
+            if (batches) {
+                std::vector<Map::CellWrite> batch;
+                for (int k = 0; k < 6; ++k) batch.push_back(random_write());
+                w.map->SetBlocksAndRecompute(batch);
+            } else {
+                const Map::CellWrite write = random_write();
+                w.map->SetBlockAndRecompute(write.data, write.position);
+            }
+            WorldFixture fresh;
+            ColumnMap freshColumns;
+            terrain(fresh);
+            for (int x = lo.x; x <= hi.x; ++x)
+                for (int y = lo.y; y <= hi.y; ++y)
+                    for (int z = lo.z; z <= hi.z; ++z) {
+                        const BlockData data = w.map->GetBlock(Vector3i(x, y, z));
+                        if (!data.IsEmpty()) fresh.map->SetBlock(fresh.set->GetBlock(data.block->name), x, y, z);
+                    }
+            LightColumns(fresh, freshColumns, -1, 1, -1, 1);
+            for (int x = -16; x <= 31; ++x)
+                for (int z = -16; z <= 31; ++z) {
+                    ASSERT_EQ(w.map->GetSunLightmap().GetSunHeight(x, z), fresh.map->GetSunLightmap().GetSunHeight(x, z))
+                        << "step " << step << " at " << x << ", " << z;
+                    for (int y = 9; y <= hi.y + 1; ++y)
+                        ASSERT_EQ(static_cast<int>(w.Sun(x, y, z)), static_cast<int>(fresh.Sun(x, y, z)))
+                            << "step " << step << ": " << CellAndNeighbours(w, fresh, Vector3i(x, y, z), true);
+                }
+        }
+    }
 }
