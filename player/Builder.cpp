@@ -71,6 +71,8 @@ void Builder::Awake() {
     blocks_dir.clear();
     blocks_text_.Clear();
     ReadSave();
+    // Before the first frame: the first save after loading then writes the new edits only.
+    blocks_text_.Extend(names_blocks, blocks_coord, set_destr, blocks_dir);
     saved_edits_ = names_blocks.size();
     saved_position_ = player_save_pos;
     autosave_clock_ = 0.0;
@@ -414,6 +416,4 @@ Routine Builder::blocks_LOADING() {
         ReplayEditsOnce(kLoadWindow, kLoadWindow);
     transform().SetPosition(player_save_pos);
     load_replay_pending_ = false;
-    // While the loading screen shows: the first save after loading then writes the new edits only.
-    blocks_text_.Extend(names_blocks, blocks_coord, set_destr, blocks_dir);
 }
