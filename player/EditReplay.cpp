@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <tuple>
 
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
@@ -20,9 +19,38 @@ Vector3i StoredCell(const Vector3& v) {
     return Vector3i(static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z));
 }
 
-bool ChunkOrder(const Vector3i& a, const Vector3i& b) {
-    const Vector3i ca = Chunk::ToChunkPosition(a), cb = Chunk::ToChunkPosition(b);
-    return std::tie(ca.x, ca.z, ca.y, a.x, a.z, a.y) < std::tie(cb.x, cb.z, cb.y, b.x, b.z, b.y);
+// Cells in chunk order (chunk x, z, y, then the cell's x, z, y within it) are the cells sorted by
+// this key, computed once per cell: a cell of WorldBounds has a chunk x and z in
+// [-kChunksAcross, kChunksAcross) and a chunk y below 32.
+constexpr int kLocalBits = 4, kChunkYBits = 5, kChunkBits = 13;
+static_assert(Chunk::SIZE_X == 1 << kLocalBits && Chunk::SIZE_Y == 1 << kLocalBits && Chunk::SIZE_Z == 1 << kLocalBits);
+static_assert(WorldBounds::kHeight / Chunk::SIZE_Y <= 1 << kChunkYBits && 2 * kChunksAcross <= 1 << kChunkBits);
+constexpr int kChunkYShift = 3 * kLocalBits, kChunkZShift = kChunkYShift + kChunkYBits, kChunkXShift = kChunkZShift + kChunkBits;
+
+uint64_t OrderKey(const Vector3i& c) {
+    const uint64_t cx = static_cast<uint64_t>((c.x >> kLocalBits) + kChunksAcross);
+    const uint64_t cz = static_cast<uint64_t>((c.z >> kLocalBits) + kChunksAcross);
+    const uint64_t cy = static_cast<uint64_t>(c.y >> kLocalBits);
+    const uint64_t local = static_cast<uint64_t>(((c.x & 15) << 8) | ((c.z & 15) << 4) | (c.y & 15));
+    return (cx << kChunkXShift) | (cz << kChunkZShift) | (cy << kChunkYShift) | local;
+}
+
+Vector3i FromOrderKey(uint64_t k) {
+    const int cx = static_cast<int>(k >> kChunkXShift) - kChunksAcross;
+    const int cz = static_cast<int>((k >> kChunkZShift) & ((1u << kChunkBits) - 1)) - kChunksAcross;
+    const int cy = static_cast<int>((k >> kChunkYShift) & ((1u << kChunkYBits) - 1));
+    return Vector3i(cx * 16 + static_cast<int>((k >> 8) & 15), cy * 16 + static_cast<int>(k & 15),
+                    cz * 16 + static_cast<int>((k >> 4) & 15));
+}
+
+// The cells' keys, sorted, each once.
+std::vector<uint64_t> Ordered(const std::vector<Vector3i>& cells) {
+    std::vector<uint64_t> keys;
+    keys.reserve(cells.size());
+    for (const Vector3i& c : cells) keys.push_back(OrderKey(c));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
 }
 
 // The chunk columns a window's cells can lie in, clamped to the world; empty for a window whose
@@ -101,14 +129,13 @@ void EditReplay::Plan(const Edits& edits, const Window& window) {
             if (WorldBounds::ContainsStoredCell(edits.cells[k])) cells.push_back(StoredCell(edits.cells[k]));
         if (!(*last_ == window)) PlanWindowMove(*last_, window, moved);
     }
-    std::sort(cells.begin(), cells.end(), ChunkOrder);
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    std::sort(moved.begin(), moved.end(), ChunkOrder);
-    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
-    std::vector<Vector3i> rest;
-    std::set_difference(moved.begin(), moved.end(), cells.begin(), cells.end(), std::back_inserter(rest), ChunkOrder);
-    cells.insert(cells.end(), rest.begin(), rest.end());
-    plan_ = std::move(cells);
+    const std::vector<uint64_t> first = Ordered(cells), then = Ordered(moved);
+    std::vector<uint64_t> rest;
+    std::set_difference(then.begin(), then.end(), first.begin(), first.end(), std::back_inserter(rest));
+    plan_.clear();
+    plan_.reserve(first.size() + rest.size());
+    for (const uint64_t k : first) plan_.push_back(FromOrderKey(k));
+    for (const uint64_t k : rest) plan_.push_back(FromOrderKey(k));
     next_ = 0;
     written_ = 0;
     window_ = window;
