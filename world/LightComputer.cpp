@@ -4,24 +4,59 @@
 #include "world/LightComputerUtils.h"
 #include "world/Map.h"
 
+namespace {
+
+// What a cell's change asks of the block light.
+enum class Repair {
+    tearDown,   // it held light it may no longer hold or pass on
+    pullIn,     // it lets light in (maybe where an opaque block stood): its neighbours' light flows in
+    none,       // opaque, and holding no more than it emits: nothing it held or passed on is lost
+};
+
+Repair RepairOf(const Map& map, const Vector3i& p, int emitted) {
+    const int held = map.GetLightmap().GetLight(p);
+    if (held > LightComputer::MIN_LIGHT && emitted < held) return Repair::tearDown;
+    return map.GetBlock(p).IsAlpha() ? Repair::pullIn : Repair::none;
+}
+
+}  // namespace
+
 void LightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& p) {
-    const int oldLight = map.GetLightmap().GetLight(p);
     const int emitted = map.GetBlock(p).GetLight();
-    if (emitted < oldLight) RemoveLight(map, p);
+    switch (RepairOf(map, p, emitted)) {
+        case Repair::tearDown:
+            RemoveLight(map, p);
+            break;
+        case Repair::pullIn:
+            list.clear();
+            for (const Vector3i& dir : Vector3i::directions) list.push_back(p + dir);
+            Scatter(map, list);
+            break;
+        case Repair::none:
+            break;
+    }
     if (emitted > MIN_LIGHT) Scatter(map, p);
 }
 
 void LightComputer::RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions) {
-    const LightMap& lightmap = map.GetLightmap();
     std::vector<Vector3i> darker;
-    std::vector<Vector3i> emitters;
+    std::vector<Vector3i> sources;
     for (const Vector3i& p : positions) {
         const int emitted = map.GetBlock(p).GetLight();
-        if (emitted < lightmap.GetLight(p)) darker.push_back(p);
-        if (emitted > MIN_LIGHT) emitters.push_back(p);
+        switch (RepairOf(map, p, emitted)) {
+            case Repair::tearDown:
+                darker.push_back(p);
+                break;
+            case Repair::pullIn:
+                for (const Vector3i& dir : Vector3i::directions) sources.push_back(p + dir);
+                break;
+            case Repair::none:
+                break;
+        }
+        if (emitted > MIN_LIGHT) sources.push_back(p);
     }
     if (!darker.empty()) RemoveLight(map, darker);
-    if (!emitters.empty()) Scatter(map, emitters);
+    if (!sources.empty()) Scatter(map, sources);
 }
 
 void LightComputer::Scatter(Map& map, const Vector3i& p) {

@@ -19,9 +19,11 @@ public:
 
     // Repairs block light after the cell at `position` changed.
     static void RecomputeLightAtPosition(Map& map, const Vector3i& position);
+    // A cell that held light and now emits less is torn down; otherwise, if light can enter it,
+    // its neighbours' light flows in; an emitter floods.
     // The same repair after many cells changed at once (all written before the call): one
-    // tear-down from every cell that now emits less than it holds, then one flood from every
-    // emitting cell.
+    // tear-down from every cell to tear down, then one flood from every emitter and every cell
+    // whose light flows into an opened one.
     static void RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions);
     static void Scatter(Map& map, const Vector3i& position);
     // Raises emitting cells of `queue` to their level, then floods; `queue` grows while walked.

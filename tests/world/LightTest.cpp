@@ -119,6 +119,19 @@ TEST(BlockLight, RemovingTheLampDarkensEverythingItLit) {
                 }
 }
 
+// Two lamps 26 cells apart light the cell halfway at 2 from either side. Taking one away tears
+// its light down to that cell's faint level, where the other lamp's light, one brighter next
+// door, must be found and let back in: the line between them reads the remaining lamp alone.
+TEST(BlockLight, RemovingOneOfTwoLampsKeepsTheOthersFaintestLight) {
+    WorldFixture w;
+    const Vector3i gone(0, 30, 0), kept(26, 30, 0);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), gone);
+    w.map->SetBlockAndRecompute(BlockData(&w.lamp), kept);
+    ASSERT_EQ(w.Glow(13, 30, 0), 2);
+    w.map->SetBlockAndRecompute(BlockData(), gone);
+    for (int x = 0; x <= 26; ++x) EXPECT_EQ(static_cast<int>(w.Glow(x, 30, 0)), std::max(1, 15 - (26 - x))) << x;
+}
+
 TEST(BlockLight, BlockPlacedInTheLightIsRelitAroundFromTheSide) {
     WorldFixture w;
     const Vector3i lamp(0, 30, 0);
@@ -555,44 +568,52 @@ std::string CellAndNeighbours(const WorldFixture& repaired, const WorldFixture& 
 
 // Seeded edits of lamps, lanterns, stone, glass and leaves, one at a time and in batches, each
 // repaired where it was made: after every one the block light equals a flood of the finished
-// blocks from all their emitters on a fresh map.
+// blocks from all their emitters on a fresh map. In a small box most writes replace an earlier
+// block; in a larger one light spreads far and fades out at the edges of its reach.
 TEST(BlockLightRepair, RepairsAfterSeededEditsLightAsAFloodOfTheFinishedWorld) {
-    WorldFixture w;
-    std::mt19937 rng(23);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const Vector3i lo(0, 20, 0), hi(11, 27, 11);
-    w.Fill(&w.stone, Vector3i(lo.x, lo.y - 1, lo.z), Vector3i(hi.x, lo.y - 1, hi.z));
-    Block* const kinds[] = {&w.lamp, &w.dimLamp, &w.lantern, &w.stone, &w.glass, &w.leaves, nullptr, nullptr};
-    auto random_write = [&] {
-        Block* b = kinds[pick(0, 7)];
-        return Map::CellWrite{Vector3i(pick(lo.x, hi.x), pick(lo.y, hi.y), pick(lo.z, hi.z)), b ? BlockData(b) : BlockData()};
+    struct Box {
+        Vector3i lo, hi;
     };
-    for (int step = 0; step < 100; ++step) {
-        if (step % 5 == 4) {
-            std::vector<Map::CellWrite> batch;
-            for (int k = 0; k < 6; ++k) batch.push_back(random_write());
-            w.map->SetBlocksAndRecompute(batch);
-        } else {
-            const Map::CellWrite write = random_write();
-            w.map->SetBlockAndRecompute(write.data, write.position);
+    for (const Box box : {Box{{0, 20, 0}, {5, 23, 5}}, Box{{0, 20, 0}, {11, 27, 11}}}) {
+        const Vector3i lo = box.lo, hi = box.hi;
+        SCOPED_TRACE(hi.ToString());
+        WorldFixture w;
+        std::mt19937 rng(23);
+        auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+        w.Fill(&w.stone, Vector3i(lo.x, lo.y - 1, lo.z), Vector3i(hi.x, lo.y - 1, hi.z));
+        Block* const kinds[] = {&w.lamp, &w.dimLamp, &w.lantern, &w.stone, &w.glass, &w.leaves, nullptr, nullptr};
+        auto random_write = [&] {
+            Block* b = kinds[pick(0, 7)];
+            return Map::CellWrite{Vector3i(pick(lo.x, hi.x), pick(lo.y, hi.y), pick(lo.z, hi.z)),
+                                  b ? BlockData(b) : BlockData()};
+        };
+        for (int step = 0; step < 100; ++step) {
+            if (step % 5 == 4) {
+                std::vector<Map::CellWrite> batch;
+                for (int k = 0; k < 6; ++k) batch.push_back(random_write());
+                w.map->SetBlocksAndRecompute(batch);
+            } else {
+                const Map::CellWrite write = random_write();
+                w.map->SetBlockAndRecompute(write.data, write.position);
+            }
+            WorldFixture fresh;
+            std::vector<Vector3i> emitters;
+            for (int x = lo.x; x <= hi.x; ++x)
+                for (int y = lo.y - 1; y <= hi.y; ++y)
+                    for (int z = lo.z; z <= hi.z; ++z) {
+                        const BlockData data = w.map->GetBlock(Vector3i(x, y, z));
+                        if (data.IsEmpty()) continue;
+                        Block* same = fresh.set->GetBlock(data.block->name);
+                        fresh.map->SetBlock(same, x, y, z);
+                        if (same->light > 1) emitters.push_back(Vector3i(x, y, z));
+                    }
+            LightComputer::Scatter(*fresh.map, emitters);
+            for (int x = lo.x - 15; x <= hi.x + 15; ++x)
+                for (int y = lo.y - 1; y <= hi.y + 15; ++y)
+                    for (int z = lo.z - 15; z <= hi.z + 15; ++z)
+                        ASSERT_EQ(static_cast<int>(w.Glow(x, y, z)), static_cast<int>(fresh.Glow(x, y, z)))
+                            << "step " << step << ": " << CellAndNeighbours(w, fresh, Vector3i(x, y, z), false);
         }
-        WorldFixture fresh;
-        std::vector<Vector3i> emitters;
-        for (int x = lo.x; x <= hi.x; ++x)
-            for (int y = lo.y - 1; y <= hi.y; ++y)
-                for (int z = lo.z; z <= hi.z; ++z) {
-                    const BlockData data = w.map->GetBlock(Vector3i(x, y, z));
-                    if (data.IsEmpty()) continue;
-                    Block* same = fresh.set->GetBlock(data.block->name);
-                    fresh.map->SetBlock(same, x, y, z);
-                    if (same->light > 1) emitters.push_back(Vector3i(x, y, z));
-                }
-        LightComputer::Scatter(*fresh.map, emitters);
-        for (int x = lo.x - 15; x <= hi.x + 15; ++x)
-            for (int y = lo.y - 1; y <= hi.y + 15; ++y)
-                for (int z = lo.z - 15; z <= hi.z + 15; ++z)
-                    ASSERT_EQ(static_cast<int>(w.Glow(x, y, z)), static_cast<int>(fresh.Glow(x, y, z)))
-                        << "step " << step << ": " << CellAndNeighbours(w, fresh, Vector3i(x, y, z), false);
     }
 }
 
