@@ -19,12 +19,14 @@ public:
     // Sun height of the column = its highest block + 1 (1 for an empty column).
     static void ComputeRayAtPosition(Map& map, int x, int z);
     static void Scatter(Map& map, std::vector<Vector3i>& queue);
-    // Repairs sun heights and sun light after the cell at `position` changed.
+    // Repairs sun heights and sun light after the cell at `position` changed: its column's sun
+    // height, then a tear-down from a cell that holds a block (alpha blocks pass light on weaker
+    // than air) or a flood into and on from an emptied one. Nothing in a column not lit yet.
     static void RecomputeLightAtPosition(Map& map, const Vector3i& position);
     // The same repair after many cells changed at once (all written before the call): their
-    // columns' sun heights first, then one tear-down from every cell that turned opaque or lost
-    // its direct sun, then one flood into every cell that became open to the sun or to its
-    // neighbours. Overlapping tear-downs are walked once instead of once per cell.
+    // columns' sun heights first, then one tear-down from every cell that holds a block or lost
+    // its direct sun, then one flood into every cell that became open to the sun or was emptied.
+    // Overlapping tear-downs are walked once instead of once per cell.
     static void RecomputeLightAtPositions(Map& map, const std::vector<Vector3i>& positions);
     // Lets light flow back into `position` from its six neighbours, and on from it.
     static void UpdateLight(Map& map, const Vector3i& position);
