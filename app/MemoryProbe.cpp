@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -43,7 +44,10 @@ long long PeakResidentKiB() {
     while (std::fgets(line, sizeof line, f))
         if (std::strncmp(line, "VmHWM:", 6) == 0 && std::sscanf(line + 6, "%lld", &kib) == 1) break;
     std::fclose(f);
-    return kib;
+    if (kib < 0) return kib;
+    // The kernel brings its high-water mark up to date lazily, so it can trail the resident size
+    // read a moment later by a page or two; the peak is never below what is resident now.
+    return std::max(kib, ResidentKiB());
 }
 
 long long LiveHeapBytes() {

@@ -24,7 +24,8 @@ TEST(MemoryProbe, FiguresFollowABlockThatIsAllocatedTouchedAndFreed) {
     std::memset(block.get(), 1, kBlock);   // touched, so resident
     EXPECT_GE(LiveHeapBytes() - heap0, kBlock);
     EXPECT_GE(ResidentKiB() - rss0, kBlock / 1024 * 3 / 4) << "most of the touched pages are resident";
-    EXPECT_GE(PeakResidentKiB(), ResidentKiB());
+    const long long resident = ResidentKiB();
+    EXPECT_GE(PeakResidentKiB(), resident);
     block.reset();
     EXPECT_LT(LiveHeapBytes() - heap0, kBlock / 8) << "a freed block is no longer live";
 }
