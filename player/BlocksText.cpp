@@ -91,13 +91,7 @@ void AppendHead(std::string& out, const Vector3& player_pos) {
 void BlocksText::Write(std::string& out, const Vector3& player_pos, const std::vector<std::string>& names,
                        const std::vector<Vector3>& cells, const std::vector<bool>& placed,
                        const std::vector<int32_t>& directions) {
-    out.clear();
-    // About 100 bytes per edit.
-    out.reserve(64 + names.size() * 112);
-    AppendHead(out, player_pos);
-    NameTexts written;
-    AppendEntries(out, 0, names.size(), names, cells, placed, directions, written);
-    out += "]}";
+    BlocksText().WriteGrown(out, player_pos, names, cells, placed, directions);
 }
 
 void BlocksText::WriteGrown(std::string& out, const Vector3& player_pos, const std::vector<std::string>& names,

@@ -100,7 +100,7 @@ void EditReplay::Sync(const Edits& edits) {
         last_.reset();
     }
     // A long list (a save loaded) is indexed without regrowing the cell table on the way.
-    if (edits.cells.size() - indexed_ > index_.CellCount()) index_.Reserve(index_.CellCount() + (edits.cells.size() - indexed_));
+    index_.Reserve(index_.CellCount() + (edits.cells.size() - indexed_));
     for (size_t k = indexed_; k < edits.cells.size(); ++k) {
         // Such an edit was told of when the save was read, and every replay skips it.
         if (!WorldBounds::ContainsStoredCell(edits.cells[k])) continue;

@@ -454,8 +454,8 @@ TEST_F(SunUnderRoof, LampAndStoneInOneBatchLightAndDarkenAsSingleEdits) {
     EXPECT_EQ(w.Sun(6, 10, 6), 12);
 }
 
-// Column A = (0, 0) is lit, B = (1, 0) east of it is not (its terrain is not generated yet). Ground to y = 9 over both, a roof at y = 12
-// over x 12..20, z 4..8 across the border. A's pass writes B's rays on its ring (x = 16) only, so
+// Column A = (0, 0) is lit, B = (1, 0) east of it is not (its terrain is not generated yet).
+// Ground to y = 9 over both, a roof at y = 12 over x 12..20, z 4..8 across the border. A's pass writes B's rays on its ring (x = 16) only, so
 // B's other cells under the roof read direct sun until B's own pass.
 class LitColumns : public ::testing::Test {
 protected:
